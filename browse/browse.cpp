@@ -1,0 +1,98 @@
+#include "browse.h"
+
+#include "text_compare.h"
+
+namespace grinmark {
+namespace {
+
+void ClearResultLists(WindowControls& window)
+{
+    window.clearList(ResultList::Smileys);
+    window.clearList(ResultList::Descrs);
+    window.clearList(ResultList::Categories);
+}
+
+void SetAllLinksBlue(WindowControls& window)
+{
+    for (std::int16_t k = 0; k < CATEGORY_COUNT; ++k)
+        window.setLinkColour(k, LINK_BLUE);
+}
+
+}  // namespace
+
+void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t k)
+{
+    const std::u16string tag = window.linkTag(k);
+    ClearResultLists(window);
+    SetAllLinksBlue(window);
+    window.setLinkColour(k, LINK_MAGENTA);
+    for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
+        if (ContainsText(catalog.arrCategories[i], tag, Comparison::IgnoreCase)) {
+            window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
+            window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
+        }
+    }
+    window.setStatusText(u"");
+    window.setCountFoundText(u"");
+}
+
+void RunSearch(WindowControls& window, const Catalog& catalog)
+{
+    const std::u16string sought = window.searchText();
+    ClearResultLists(window);
+    SetAllLinksBlue(window);
+    const Comparison comparison =
+        window.matchCaseTicked() ? Comparison::Exact : Comparison::IgnoreCase;
+    const bool inDescrs = window.searchDescrsTicked();
+    for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
+        const bool hit = ContainsText(catalog.arrEmoticons[i], sought, comparison) ||
+                         (inDescrs && ContainsText(catalog.arrDescrs[i], sought, comparison));
+        if (hit) {
+            window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
+            window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
+            window.appendRow(ResultList::Categories, catalog.arrCategories[i]);
+        }
+    }
+    window.setCountFoundText(FoundCountText(window.rowCount(ResultList::Smileys)));
+}
+
+void ShowSelectedEntry(WindowControls& window)
+{
+    const std::int16_t r = window.selectedRow();
+    // A list being emptied reports a selection change with no row selected.
+    if (r < 0 || r >= window.rowCount(ResultList::Descrs))
+        return;
+    window.setStatusText(window.rowText(ResultList::Descrs, r));
+    if (window.rowCount(ResultList::Categories) == 0)
+        return;
+    SetAllLinksBlue(window);
+    if (r >= window.rowCount(ResultList::Categories))
+        return;
+    if (const auto k = CategoryIndexOf(window.rowText(ResultList::Categories, r)))
+        window.setLinkColour(*k, LINK_RED);
+}
+
+std::u16string FoundCountText(int n)
+{
+    // Russian agrees the noun with the last digit, except that 11 to 14 (and
+    // 111 to 114, ...) always take the genitive plural.
+    const int lastDigit = n % 10;
+    const int lastTwo = n % 100;
+    std::u16string_view prefix = u"Найдено ";
+    std::u16string_view suffix = u" смайликов";
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (lastDigit == 1) {
+            prefix = u"Найден ";
+            suffix = u" смайлик";
+        } else if (lastDigit >= 2 && lastDigit <= 4) {
+            suffix = u" смайлика";
+        }
+    }
+    std::u16string text(prefix);
+    for (char c : std::to_string(n))
+        text += static_cast<char16_t>(c);
+    text += suffix;
+    return text;
+}
+
+}  // namespace grinmark

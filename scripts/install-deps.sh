@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running Grinmark need.
+# Idempotent: when every package is present it installs nothing.
+#   install-deps.sh          build, run and test the Linux program
+#   install-deps.sh windows  also the mingw-w64 cross compilers and Wine
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6widgets6 qt6-qpa-plugins libgl-dev
+  libbenchmark-dev
+  fonts-liberation fonts-dejavu-core
+  xvfb xauth openbox x11-utils xdotool
+  xdg-utils
+)
+if [ "${1:-}" = windows ]; then
+  packages+=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+             wine wine64 fonts-wine locales)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "${1:-}" = windows ]; then
+  # Wine's ANSI code page follows the locale: ru_RU gives code page 1251.
+  if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$'; then
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    $sudo locale-gen >/dev/null
+  fi
+fi

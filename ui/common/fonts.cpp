@@ -1,0 +1,25 @@
+#include "fonts.h"
+
+#include <QStringList>
+
+namespace grinmark {
+
+void RegisterFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("DejaVu Sans")});
+}
+
+QFont DialogFont(bool bold, bool underline)
+{
+    RegisterFontSubstitutes();
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    f.setStyleStrategy(QFont::PreferMatch);
+    return f;
+}
+
+}  // namespace grinmark

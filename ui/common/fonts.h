@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace grinmark {
+
+// The window's dialog font, "MS Sans Serif" 8.25 pt (11 px at 96 dpi). Liberation
+// Sans stands in for it on Linux: its widths come within 2 % of the design's.
+QFont DialogFont(bool bold = false, bool underline = false);
+
+// Registers the substitutes; call once before the first window is created.
+void RegisterFontSubstitutes();
+
+}  // namespace grinmark

@@ -1,0 +1,29 @@
+#include "link_label.h"
+
+#include <QMouseEvent>
+
+namespace grinmark {
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setCursor(LinkCursor());
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+const QCursor& LinkCursor()
+{
+    static const QCursor cursor(QPixmap(QStringLiteral(":/grinmark/link_cursor.png")), 11, 4);
+    return cursor;
+}
+
+}  // namespace grinmark

@@ -1,0 +1,23 @@
+// An underlined label that acts on a single click and shows the link cursor.
+#pragma once
+
+#include <QLabel>
+
+namespace grinmark {
+
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The pointing-hand cursor of every link, hot spot at the fingertip.
+const QCursor& LinkCursor();
+
+}  // namespace grinmark
