@@ -1,7 +1,7 @@
 // The catalog's content: 516 rows in 15 blocks, one per category, in category
 // order. A row is the emoticon (its key) and the lines of its description;
 // FillCatalog joins the lines with CR LF. The trailing numbers are catalog
-// indices (Part 1.2 of the spec), counted from 0 across the blocks.
+// indices, counted from 0 across the blocks.
 #include "content.h"
 
 namespace grinmark {

@@ -1,4 +1,4 @@
-// The catalog's content (Part 1.2) checked over the whole table: keys row for
+// The catalog's content checked over the whole table: keys row for
 // row, block bounds, the given descriptions, the shared groups, the famous
 // names, line counts, lengths, where special characters occur, code page 1251,
 // and the search figures of Parts 2.2 and 2.3 that depend on the content.
@@ -25,10 +25,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Stands for a line that Part 1.2 leaves to us as "(a famous person's name)".
+// Stands for a line that is ours to fill as "(a famous person's name)".
 constexpr std::u16string_view NAME = u"*";
 
-// The keys of Part 1.2, row for row, ten a line.
+// The keys, row for row, ten a line.
 constexpr std::array<std::u16string_view, CATALOG_SIZE> EXPECTED_KEYS = {
     u":-)", u";-)", u":-(", u":-|", u":->", u">:->", u">;->", u":-<", u":->", u":-]",  // 0
     u":-[", u":-E", u":-E~", u":-F", u":-7", u":-*", u":-@", u":-#", u":-&", u":-Q",  // 10
@@ -84,7 +84,7 @@ constexpr std::array<std::u16string_view, CATALOG_SIZE> EXPECTED_KEYS = {
     u"//o-o\\\\", u"(*@.@*)", u"\\(^o^)/", u"*^_^*", u"$_$", u"G(-'.'G)",  // 510
 };
 
-// Descriptions that Part 1.2 gives: the first row of each category, every
+// Descriptions fixed by the catalog's design: the first row of each category, every
 // description of several lines, and every row whose key occurs more than once.
 struct GivenRow {
     int index;
@@ -443,7 +443,7 @@ private Q_SLOTS:
                 QCOMPARE(q(actual[n]), lines[n]);
     }
 
-    // The rows of several lines are exactly the 62 that Part 1.2 gives.
+    // The rows of several lines are exactly these 62.
     void multiLineRows()
     {
         QList<int> expected;

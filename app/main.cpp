@@ -1,0 +1,49 @@
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/common/fonts.h"
+#include "ui/main/frmMain.h"
+
+namespace {
+
+// Without a display Qt would abort with a core dump; say it in one line instead.
+void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    std::fprintf(stderr, "grinmark: cannot open a window: %s\n",
+                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    std::_Exit(1);
+}
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "grinmark: no display to show the window on (DISPLAY is not set)\n");
+        return 1;
+    }
+    qInstallMessageHandler(ReportFatal);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
+    QApplication::setApplicationName(QStringLiteral("Grinmark"));
+    QApplication::setApplicationVersion(QStringLiteral(GRINMARK_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/grinmark/grinmark_icon.png")));
+    grinmark::RegisterFontSubstitutes();
+
+    grinmark::frmMain window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,265 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "qt_u16.h"
+#include "ui/common/link_label.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/strip_pane.h"
+
+using namespace grinmark;
+
+namespace {
+
+QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+const QColor BLUE(0, 0, 255), MAGENTA(255, 0, 255), RED(255, 0, 0);
+
+// Alt with a Cyrillic letter, as a Russian keyboard layout sends it.
+void AltKey(QWidget* w, char16_t upper)
+{
+    const QString text = QString(QChar(upper)).toLower();
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(upper), text, Qt::AltModifier);
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<frmMain> window;
+
+    template <typename T> T* control(const char* name) const
+    {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QListWidget* list(const char* name) const { return control<QListWidget>(name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        window = std::make_unique<frmMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+    void cleanup() { window.reset(); }
+
+    void startsAsDesigned()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Duzevaro vodododuv 10.0"));
+        QCOMPARE(window->centralWidget()->size(), QSize(415, 343));
+        QCOMPARE(control<QLabel>("lblFind")->text(), QStringLiteral("&Найти:"));
+        QCOMPARE(control<QPushButton>("cmdFind")->text(), QStringLiteral("Найти"));
+        QVERIFY(control<QLineEdit>("txtFind")->text().isEmpty());
+        QVERIFY(control<QCheckBox>("chkSearchDescrs")->isChecked());
+        QCOMPARE(control<QCheckBox>("chkSearchDescrs")->text(), QStringLiteral("Искать в &описаниях"));
+        QVERIFY(!control<QCheckBox>("chkMatchCase")->isChecked());
+        QCOMPARE(control<QCheckBox>("chkMatchCase")->text(), QStringLiteral("&Учитывать регистр"));
+        for (const char* name : {"lstSmileys", "lstDescrs", "lstCategories"})
+            QCOMPARE(list(name)->count(), 0);
+        QVERIFY(control<QLabel>("lblStatus")->text().isEmpty());
+        QVERIFY(control<QLabel>("lblCountFound")->text().isEmpty());
+        QVERIFY(!list("lstDescrs")->isVisible());
+        QVERIFY(!list("lstCategories")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtFind"));
+
+        QMenu* help = control<QMenu>("mnuHelp");
+        QCOMPARE(help->title(), QStringLiteral("&?"));
+        QCOMPARE(help->actions().size(), 2);
+        QCOMPARE(help->actions()[0]->text(), QStringLiteral("&Другие Продукты"));
+        QCOMPARE(help->actions()[1]->text(), QStringLiteral("&О Программе"));
+        QCOMPARE(help->actions()[0]->objectName(), QStringLiteral("miOthers"));
+        QCOMPARE(help->actions()[1]->objectName(), QStringLiteral("miAbout"));
+    }
+
+    void linksShowTheirCounts_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("caption");
+        const int counts[CATEGORY_COUNT] = {7, 48, 12, 15, 34, 72, 55, 32, 35, 29, 42, 54, 6, 7, 68};
+        for (int k = 0; k < CATEGORY_COUNT; ++k)
+            QTest::addRow("%d", k) << k << Q(CATEGORY_NAMES[k]) + QStringLiteral(" (%1)").arg(counts[k]);
+    }
+    void linksShowTheirCounts()
+    {
+        QFETCH(int, k);
+        QFETCH(QString, caption);
+        LinkLabel* link = window->categoryLink(k);
+        QCOMPARE(link->text(), caption);
+        QCOMPARE(Q(window->linkTag(std::int16_t(k))), Q(CATEGORY_NAMES[k]));
+        QCOMPARE(TextColour(link), BLUE);
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->pos(), QPoint(4, 48 + 14 * k));
+        // Auto-sized: the whole caption shows, and no more than a few pixels beside it.
+        const int textWidth = link->fontMetrics().horizontalAdvance(caption);
+        QVERIFY2(link->width() >= textWidth && link->width() <= textWidth + 4,
+                 qPrintable(QStringLiteral("%1 for %2").arg(link->width()).arg(textWidth)));
+        QVERIFY2(link->x() + link->width() <= 215, "link runs out of its pane");
+        QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    void cannotBeResizedOrMaximised()
+    {
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QSize before = window->size();
+        window->showMaximized();
+        QTRY_VERIFY(!window->isMaximized());
+        QCOMPARE(window->size(), before);
+        window->resize(before + QSize(100, 100));
+        QCOMPARE(window->size(), before);
+    }
+
+    void tabVisitsEveryStopInOrder()
+    {
+        const QStringList expected = {"chkSearchDescrs", "chkMatchCase", "cmdFind",  "lstSmileys",
+                                      "picLeftPane",     "picTopPane",   "picPaneBottom", "Pic",
+                                      "txtFind"};
+        for (const QString& name : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+
+    void enterPressesFindFromEveryStop()
+    {
+        QSignalSpy finds(window.get(), &frmMain::findClicked);
+        for (int stop = 0; stop < 9; ++stop) {
+            const QString name = QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(finds.count() == stop + 1, qPrintable(name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);  // keypad
+        QCOMPARE(finds.count(), 10);
+    }
+
+    void accessKeys()
+    {
+        auto* descrs = control<QCheckBox>("chkSearchDescrs");
+        auto* matchCase = control<QCheckBox>("chkMatchCase");
+        AltKey(window.get(), u'О');
+        QTRY_VERIFY(!descrs->isChecked());
+        QCOMPARE(QApplication::focusWidget(), descrs);
+        AltKey(window.get(), u'У');
+        QTRY_VERIFY(matchCase->isChecked());
+        QCOMPARE(QApplication::focusWidget(), matchCase);
+        AltKey(window.get(), u'Н');
+        QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>("txtFind"));
+        AltKey(window.get(), u'О');
+        QTRY_VERIFY(descrs->isChecked());
+    }
+
+    void aLinkClickListsItsCategory()
+    {
+        QTest::mouseClick(window->categoryLink(12), Qt::LeftButton, {}, QPoint(3, 6));
+        QCOMPARE(list("lstSmileys")->count(), 6);
+        QCOMPARE(list("lstSmileys")->item(0)->text(), QStringLiteral(":-( :-"));
+        QCOMPARE(TextColour(window->categoryLink(12)), MAGENTA);
+        // Beside a link's text there is nothing to click.
+        LinkLabel* link = window->categoryLink(8);
+        QWidget* pane = control<QWidget>("picLeftPane");
+        QTest::mouseClick(pane, Qt::LeftButton, {}, link->geometry().topRight() + QPoint(20, 6));
+        QCOMPARE(TextColour(window->categoryLink(8)), BLUE);
+        QCOMPARE(list("lstSmileys")->count(), 6);
+    }
+
+    void typeEnterAndPickAHit()
+    {
+        auto* find = control<QLineEdit>("txtFind");
+        QTest::keyClicks(find, QStringLiteral("+-:-)"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QListWidget* smileys = list("lstSmileys");
+        QCOMPARE(smileys->count(), 2);
+        QCOMPARE(control<QLabel>("lblCountFound")->text(), QStringLiteral("Найдено 2 смайлика"));
+
+        smileys->setFocus();
+        QTest::keyClick(smileys, Qt::Key_Down);  // selects the first row
+        QTRY_COMPARE(window->selectedRow(), std::int16_t(0));
+        QCOMPARE(TextColour(window->categoryLink(5)), RED);
+        QTest::keyClick(smileys, Qt::Key_Down);
+        QCOMPARE(window->selectedRow(), std::int16_t(1));
+        QCOMPARE(TextColour(window->categoryLink(5)), BLUE);
+        QCOMPARE(TextColour(window->categoryLink(10)), RED);
+        QCOMPARE(control<QLabel>("lblStatus")->text(), QStringLiteral("Священик"));
+
+        // Enter with the focus in the list searches again and keeps the description.
+        QTest::keyClick(smileys, Qt::Key_Return);
+        QCOMPARE(smileys->count(), 2);
+        QCOMPARE(window->selectedRow(), std::int16_t(-1));
+        QCOMPARE(TextColour(window->categoryLink(10)), BLUE);
+        QCOMPARE(control<QLabel>("lblStatus")->text(), QStringLiteral("Священик"));
+    }
+
+    void descriptionKeepsItsLineBreaks()
+    {
+        QTest::mouseClick(window->categoryLink(1), Qt::LeftButton, {}, QPoint(3, 6));
+        QListWidget* smileys = list("lstSmileys");
+        const QRect row = smileys->visualItemRect(smileys->item(10));  // ":-#", five lines
+        QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(control<QLabel>("lblStatus")->text(),
+                 QStringLiteral("В наручниках\nОскалил зубы\nОдел вставную челюсть\n"
+                                "С густыми усами\nМолчит"));
+        QCOMPARE(TextColour(window->categoryLink(1)), MAGENTA);
+        // More rows than fit: the list scrolls.
+        QVERIFY(smileys->verticalScrollBar()->isVisible());
+    }
+
+    void ampersandsShowAsThemselves()
+    {
+        window->setStatusText(u"Tom & Jerry");
+        auto* status = control<QLabel>("lblStatus");
+        QCOMPARE(status->textFormat(), Qt::PlainText);
+        QVERIFY(!status->text().contains(QLatin1String("&&")));
+        QTest::mouseClick(window->categoryLink(5), Qt::LeftButton, {}, QPoint(3, 6));
+        QCOMPARE(list("lstSmileys")->item(21)->text(), QStringLiteral("O&#1111;:-)"));
+    }
+
+    void stripBands()
+    {
+        StripPane* strip = window->strip();
+        const QImage image = strip->image();
+        QCOMPARE(image.size(), QSize(25, 343) * image.devicePixelRatio());
+        // Band i spans 343/128 px; sample the middle of a few.
+        const auto bandColour = [&](int band) {
+            const int y = int((band - 0.5) * 343.0 / 128.0 * image.devicePixelRatio());
+            return QColor(image.pixel(1, y));
+        };
+        QCOMPARE(bandColour(1), QColor(1, 1, 1));
+        QCOMPARE(bandColour(2), QColor(1, 1, 3));
+        QCOMPARE(bandColour(64), QColor(1, 1, 127));
+        QCOMPARE(bandColour(65), QColor(1, 1, 128));
+        QCOMPARE(bandColour(66), QColor(1, 1, 130));
+        QCOMPARE(bandColour(128), QColor(1, 1, 254));
+        QCOMPARE(QColor(image.pixel(image.width() - 1, image.height() - 1)), QColor(1, 1, 254));
+    }
+
+    void stripIsPaintedOnShowAndRestoreOnly()
+    {
+        StripPane* strip = window->strip();
+        QCOMPARE(strip->gradientPaintings(), 1);
+        strip->repaint();
+        window->update();
+        QApplication::processEvents();
+        QCOMPARE(strip->gradientPaintings(), 1);
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        window->showNormal();
+        QTRY_COMPARE(strip->gradientPaintings(), 2);
+        QCOMPARE(window->centralWidget()->size(), QSize(415, 343));
+        QCOMPARE(window->categoryLink(14)->pos(), QPoint(4, 48 + 14 * 14));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

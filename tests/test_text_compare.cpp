@@ -1,0 +1,87 @@
+#include <QChar>
+#include <QTest>
+
+#include "browse/text_compare.h"
+#include "qt_u16.h"
+
+using namespace grinmark;
+
+class TestTextCompare : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Upper-case Latin and Cyrillic letters fold as Qt lower-cases them;
+    // everything else stays as it is.
+    void foldMatchesQtForLatinAndCyrillic()
+    {
+        int folded = 0;
+        for (char32_t c = 0; c <= 0xFFFF; ++c) {
+            const QChar::Script script = QChar::script(c);
+            const bool letterScript =
+                script == QChar::Script_Latin || script == QChar::Script_Cyrillic;
+            const char32_t lower = QChar::toLower(c);
+            const char32_t expected = (letterScript && lower <= 0xFFFF) ? lower : c;
+            if (FoldCase(char16_t(c)) != expected)
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0'))));
+            folded += expected != c;
+        }
+        QVERIFY(folded > 500);  // the table is really there
+    }
+
+    void foldSamples_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("latin") << "Q" << "q";
+        QTest::newRow("cyrillic") << "Ж" << "ж";
+        QTest::newRow("yo") << "Ё" << "ё";
+        QTest::newRow("ukrainian ye") << "Є" << "є";
+        QTest::newRow("latin-1") << "Ä" << "ä";
+        QTest::newRow("lower stays") << "я" << "я";
+        QTest::newRow("greek not folded") << "Ω" << "Ω";
+        QTest::newRow("armenian not folded") << "Ա" << "Ա";
+        QTest::newRow("ohm sign not folded") << "\u2126" << "\u2126";
+        QTest::newRow("digit") << "8" << "8";
+        QTest::newRow("symbol") << "§" << "§";
+        QTest::newRow("times sign") << "×" << "×";
+    }
+    void foldSamples()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(QChar(FoldCase(in.at(0).unicode())), out.at(0));
+    }
+
+    void contains_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sought");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<bool>("ignoringCase");
+        QTest::newRow("at start") << ":-)" << ":-" << true << true;
+        QTest::newRow("at end") << "~:-P" << ":-P" << true << true;
+        QTest::newRow("case differs") << ":-P" << ":-p" << false << true;
+        QTest::newRow("cyrillic case") << "Улыбка" << "улыб" << false << true;
+        QTest::newRow("later line") << "Угроза\r\nСарказм" << "сарказм" << false << true;
+        QTest::newRow("empty in text") << "x" << "" << true << true;
+        QTest::newRow("empty in empty") << "" << "" << false << false;
+        QTest::newRow("longer than text") << "ab" << "abc" << false << false;
+        QTest::newRow("blank kept") << "(8 {" << " " << true << true;
+        QTest::newRow("trailing blank") << ":-)" << ":-) " << false << false;
+        QTest::newRow("overlap retry") << "aab" << "ab" << true << true;
+        QTest::newRow("greek case differs") << "Ω" << "ω" << false << false;
+    }
+    void contains()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sought);
+        QFETCH(bool, exact);
+        QFETCH(bool, ignoringCase);
+        const std::u16string t = text.toStdU16String(), s = sought.toStdU16String();
+        QCOMPARE(ContainsText(t, s, Comparison::Exact), exact);
+        QCOMPARE(ContainsText(t, s, Comparison::IgnoreCase), ignoringCase);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTextCompare)
+#include "test_text_compare.moc"
