@@ -8,15 +8,21 @@
 
 namespace {
 
+QString startupWarning;
+
 // Without a display Qt would abort with a core dump; say it in one line instead.
-void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+// Warnings while connecting are held back: the first one names the display.
+void ReportStartup(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        if (startupWarning.isEmpty())
+            startupWarning = message;
         return;
     }
-    std::fprintf(stderr, "grinmark: cannot open a window: %s\n",
-                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    const QString reason = startupWarning.isEmpty()
+                               ? message.section(QLatin1Char('\n'), 0, 0)
+                               : startupWarning.section(QLatin1String(": "), -1);
+    std::fprintf(stderr, "grinmark: cannot open a window: %s\n", qPrintable(reason));
     std::_Exit(1);
 }
 
@@ -35,9 +41,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "grinmark: no display to show the window on (DISPLAY is not set)\n");
         return 1;
     }
-    qInstallMessageHandler(ReportFatal);
+    qInstallMessageHandler(ReportStartup);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    if (!startupWarning.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(startupWarning));
     QApplication::setApplicationName(QStringLiteral("Grinmark"));
     QApplication::setApplicationVersion(QStringLiteral(GRINMARK_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/grinmark/grinmark_icon.png")));

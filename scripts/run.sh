@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Grinmark on a Debian machine and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$root/build" --target grinmark
+exec "$root/build/app/grinmark"
