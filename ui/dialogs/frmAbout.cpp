@@ -1,0 +1,93 @@
+#include "frmAbout.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <utility>
+
+#include "app_version.h"
+#include "ui/common/fonts.h"
+#include "ui/common/link_label.h"
+#include "ui/dialogs/maker.h"
+
+namespace grinmark {
+
+namespace {
+const QColor BLUE(0, 0, 255);
+const QColor MAGENTA(255, 0, 255);
+const QColor GREY(128, 128, 128);
+const QColor WHITE(255, 255, 255);
+}  // namespace
+
+frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
+    : InfoDialog(owner, std::move(opener), QStringLiteral("О программе Grinmark"), 6390, 7005),
+      picture_(QStringLiteral(":/grinmark/about.jpg"))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    const QFont bold = DialogFont(true);
+    const QFont boldLink = DialogFont(true, true);
+
+    addImage("Image1", QStringLiteral(":/grinmark/grinmark_icon.png"), 120, 150);
+    auto* lblTitle = addLabel("lblTitle", QStringLiteral("Название приложения: Grinmark"), bold,
+                              810, 150, 4785, 300);
+    lblVersion_ = addLabel("lblVersion", QStringLiteral("Версия:"), bold, 810, 420, 3885, 225);
+    auto* lblDescription = addLabel(
+        "lblDescription",
+        QStringLiteral("Описание приложения: Offline-версия моей страницы с описаниями смйликов"),
+        bold, 810, 690, 5325, 1050);
+    auto* lblWWW = addLink("lblWWW", MAKER_WEB_ADDRESS,
+                           QStringLiteral("Щелкните здесь для открытия моего сайта"), boldLink,
+                           MAGENTA, 750, 1290);
+    auto* lblEMail = addLink("lblEMail", MAKER_EMAIL_ADDRESS,
+                             QStringLiteral("Щелкните здесь для отправки мне письма"), boldLink,
+                             MAGENTA, 750, 1530, 1695, 225);
+    // The grey line in front of the wider white one reads as an etched groove.
+    addLine("Line1(0)", 105, 6210, 6000, WHITE, 2);
+    addLine("Line1(1)", 90, 6210, 6000, GREY, 1);
+    auto* lblDisclaimer = addLabel(
+        "lblDisclaimer",
+        QStringLiteral("Программа распространяется бесплатно и предоставляется «как есть», без "
+                       "каких-либо гарантий. Описания смайликов приведены только для справки."),
+        bold, 90, 6060, 4800, 855);
+    addOkButton("cmdOK", 5280, 6120, 945, 465);
+
+    for (QLabel* label : {lblTitle, lblVersion_, lblDescription, lblDisclaimer})
+        SetTextColour(label, BLUE);
+    connect(lblWWW, &LinkLabel::clicked, this, [this] { openLink(MAKER_WEB_ADDRESS); });
+    connect(lblEMail, &LinkLabel::clicked, this, [this] { openLink(MAIL_LINK); });
+
+    // Centred on the screen every time it is created; an explicit position also
+    // keeps QDialog from centring it over the main window instead. The frame is
+    // not known before the first show, so the owner's stands in for it.
+    QMargins border;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (owner) {
+        const QWidget* window = owner->window();
+        const QRect outer = window->frameGeometry(), inner = window->geometry();
+        border = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        screen = window->screen();
+    }
+    QRect frame = QRect(QPoint(), size()).marginsAdded(border);
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+
+    SetVersionText();
+}
+
+void frmAbout::SetVersionText()
+{
+    lblVersion_->setText(QStringLiteral("Версия: %1.%2.%3")
+                             .arg(APP_VERSION_MAJOR)
+                             .arg(APP_VERSION_MINOR)
+                             .arg(APP_VERSION_REVISION));
+}
+
+void frmAbout::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace grinmark
