@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -223,6 +225,36 @@ private Q_SLOTS:
         QVERIFY(!status->text().contains(QLatin1String("&&")));
         QTest::mouseClick(window->categoryLink(5), Qt::LeftButton, {}, QPoint(3, 6));
         QCOMPARE(list("lstSmileys")->item(21)->text(), QStringLiteral("O&#1111;:-)"));
+    }
+
+    void menuOpensBothDialogsAndClosingTheWindowClosesThem()
+    {
+        QMenu* help = control<QMenu>("mnuHelp");
+        QAction* others = help->actions()[0];
+        QAction* about = help->actions()[1];
+        others->trigger();
+        about->trigger();
+        about->trigger();
+        const auto dialogs = [this] {
+            QList<QDialog*> open;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                    open << d;
+            return open;
+        };
+        QTRY_COMPARE(dialogs().size(), 2);
+        for (QDialog* d : dialogs()) {
+            QCOMPARE(d->parentWidget(), window.get());
+            QVERIFY(!d->isModal());
+        }
+        // The window stays usable behind them.
+        QTest::mouseClick(window->categoryLink(6), Qt::LeftButton, {}, QPoint(3, 6));
+        QCOMPARE(list("lstSmileys")->count(), 55);
+
+        QPointer<QDialog> first = dialogs()[0], second = dialogs()[1];
+        window->close();
+        QTRY_VERIFY(!first || !first->isVisible());
+        QTRY_VERIFY(!second || !second->isVisible());
     }
 
     void stripBands()

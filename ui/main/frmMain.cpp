@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <limits>
 
 #include "browse/browse.h"
 #include "strip_pane.h"
@@ -77,7 +78,7 @@ void SetTextColour(QWidget* w, QColor colour)
 
 }  // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(LinkOpener openLink) : dialogs_(std::move(openLink))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Duzevaro vodododuv 10.0"));
@@ -107,6 +108,7 @@ void frmMain::createControls()
     setCentralWidget(client);
 
     picLeftPane_ = MakePane(client, "picLeftPane", TwipsRect(375, 0, 3225, 5145));
+    picLeftPane_->setAccessibleName(QStringLiteral("Категории"));
     for (int k = 0; k < CATEGORY_COUNT; ++k) {
         tags_[k] = CATEGORY_NAMES[k];
         auto* link = new LinkLabel(ToQ(CATEGORY_NAMES[k]), picLeftPane_);
@@ -123,6 +125,7 @@ void frmMain::createControls()
     lstSmileys_ = MakeList(client, "lstSmileys", TwipsRect(3600, 750, 2610, 2985));
     lstSmileys_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSmileys_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstSmileys_->setAccessibleName(QStringLiteral("Смайлики"));
     connect(lstSmileys_, &QListWidget::itemSelectionChanged, this, &frmMain::onSelectionChanged);
 
     picTopPane_ = MakePane(client, "picTopPane", TwipsRect(0, 0, 6210, 735));
@@ -133,6 +136,7 @@ void frmMain::createControls()
     txtFind_ = new QLineEdit(picTopPane_);
     txtFind_->setObjectName(QStringLiteral("txtFind"));
     txtFind_->setGeometry(TwipsRect(1080, 90, 4035, 285));
+    txtFind_->setMaxLength(std::numeric_limits<int>::max());
     lblFind_->setBuddy(txtFind_);
     chkSearchDescrs_ = new QCheckBox(QStringLiteral("Искать в &описаниях"), picTopPane_);
     chkSearchDescrs_->setObjectName(QStringLiteral("chkSearchDescrs"));
@@ -161,6 +165,7 @@ void frmMain::createControls()
     lblStatus_->setTextFormat(Qt::PlainText);
     lblStatus_->setWordWrap(true);
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblStatus_->setAccessibleName(QStringLiteral("Описание"));
 
     // Row stores parallel to lstSmileys; never shown, never focused.
     lstDescrs_ = MakeList(client, "lstDescrs", TwipsRect(3420, 1860, 1245, 450));
@@ -206,8 +211,10 @@ void frmMain::createMenu()
     mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
     QAction* miOthers = mnuHelp_->addAction(QStringLiteral("&Другие Продукты"));
     miOthers->setObjectName(QStringLiteral("miOthers"));
+    connect(miOthers, &QAction::triggered, this, [this] { dialogs_.OpenOtherProgramsDialog(this); });
     QAction* miAbout = mnuHelp_->addAction(QStringLiteral("&О Программе"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
+    connect(miAbout, &QAction::triggered, this, [this] { dialogs_.OpenAboutDialog(this); });
 }
 
 void frmMain::showEvent(QShowEvent* event)

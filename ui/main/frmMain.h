@@ -7,6 +7,7 @@
 
 #include "browse/window_controls.h"
 #include "catalog/catalog.h"
+#include "ui/dialogs/dialog_openers.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,7 +24,8 @@ class StripPane;
 class frmMain final : public QMainWindow, public WindowControls, public CategoryCaptions {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    // The dialogs' links go to openLink (tests put a recorder there).
+    explicit frmMain(LinkOpener openLink = OpenLink);
     ~frmMain() override;
 
     const Catalog& catalog() const { return catalog_; }
@@ -65,6 +67,7 @@ private:
     QListWidget* list(ResultList which) const;
 
     Catalog catalog_;
+    DialogOpeners dialogs_;
     StripPane* Pic_ = nullptr;
     QLabel* imgLogo_ = nullptr;
     QWidget* picLeftPane_ = nullptr;
