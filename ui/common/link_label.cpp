@@ -20,6 +20,13 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked();
 }
 
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 const QCursor& LinkCursor()
 {
     static const QCursor cursor(QPixmap(QStringLiteral(":/grinmark/link_cursor.png")), 11, 4);

@@ -17,6 +17,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A label's text colour: the links' state, the dialogs' blue lettering.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
 // The pointing-hand cursor of every link, hot spot at the fingertip.
 const QCursor& LinkCursor();
 

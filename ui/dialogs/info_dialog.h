@@ -45,6 +45,4 @@ private:
     QWidget* owner_;
 };
 
-void SetTextColour(QWidget* widget, const QColor& colour);
-
 }  // namespace grinmark

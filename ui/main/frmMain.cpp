@@ -69,13 +69,6 @@ QListWidget* MakeList(QWidget* parent, const char* name, QRect geometry)
     return list;
 }
 
-void SetTextColour(QWidget* w, QColor colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 }  // namespace
 
 frmMain::frmMain(LinkOpener openLink) : dialogs_(std::move(openLink))
