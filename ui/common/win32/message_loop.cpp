@@ -1,0 +1,41 @@
+#include "message_loop.h"
+
+namespace grinmark {
+namespace {
+
+void Handle(MSG& msg)
+{
+    if (msg.hwnd && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+        if (root && SendMessageW(root, TranslateKeysMessage(), 0, reinterpret_cast<LPARAM>(&msg)))
+            return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+}  // namespace
+
+UINT TranslateKeysMessage()
+{
+    static const UINT message = RegisterWindowMessageW(L"Grinmark.TranslateKeys");
+    return message;
+}
+
+int RunMessageLoop()
+{
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        Handle(msg);
+    return static_cast<int>(msg.wParam);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        if (msg.message != WM_QUIT)
+            Handle(msg);
+}
+
+}  // namespace grinmark

@@ -1,0 +1,124 @@
+#include "static_label.h"
+
+#include "resource_ids.h"
+#include "wide_text.h"
+
+namespace grinmark {
+namespace {
+
+constexpr wchar_t LABEL_PROPERTY[] = L"Grinmark.Label";
+
+struct LabelState {
+    LabelLook look;
+    WNDPROC staticProc;
+};
+
+LabelState* StateOf(HWND label)
+{
+    return label ? static_cast<LabelState*>(GetPropW(label, LABEL_PROPERTY)) : nullptr;
+}
+
+void FitToCaption(HWND label, const LabelState& state)
+{
+    if (!state.look.fitCaption)
+        return;
+    const std::u16string caption = WindowText(label);
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, state.look.font);
+    RECT text{0, 0, 0, 0};
+    DrawTextW(dc, Wide(caption), static_cast<int>(caption.size()), &text,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    RECT box;
+    GetWindowRect(label, &box);
+    SetWindowPos(label, nullptr, 0, 0, text.right - text.left, box.bottom - box.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LabelState* state = StateOf(label);
+    const WNDPROC staticProc = state->staticProc;
+    switch (message) {
+    case WM_SETCURSOR:
+        if (state->look.link) {
+            SetCursor(LinkCursor());
+            return TRUE;
+        }
+        break;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(staticProc));
+        RemovePropW(label, LABEL_PROPERTY);
+        delete state;
+        break;
+    }
+    return CallWindowProcW(staticProc, label, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreateLabel(HWND parent, int id, std::u16string_view caption, const LabelLook& look,
+                 const RECT& box)
+{
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (look.fitCaption ? SS_LEFTNOWORDWRAP : SS_LEFT);
+    if (!look.accessKey)
+        style |= SS_NOPREFIX;
+    if (look.link)
+        style |= SS_NOTIFY;
+    HWND label = CreateWindowExW(0, L"STATIC", Wide(std::u16string(caption)), style, box.left,
+                                 box.top, box.right - box.left, box.bottom - box.top, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(look.font), FALSE);
+    auto* state = new LabelState{look, nullptr};
+    SetPropW(label, LABEL_PROPERTY, state);
+    state->staticProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProc)));
+    FitToCaption(label, *state);
+    return label;
+}
+
+void SetLabelCaption(HWND label, std::u16string_view caption)
+{
+    SetWindowText(label, caption);
+    if (const LabelState* state = StateOf(label))
+        FitToCaption(label, *state);
+}
+
+void SetLabelColour(HWND label, COLORREF colour)
+{
+    LabelState* state = StateOf(label);
+    if (!state || state->look.colour == colour)
+        return;
+    state->look.colour = colour;
+    InvalidateRect(label, nullptr, TRUE);
+}
+
+std::optional<COLORREF> LabelColour(HWND label)
+{
+    const LabelState* state = StateOf(label);
+    return state ? state->look.colour : std::nullopt;
+}
+
+HBRUSH LabelColours(HWND control, HDC dc)
+{
+    const LabelState* state = StateOf(control);
+    if (!state)
+        return nullptr;
+    SetTextColor(dc, state->look.colour.value_or(GetSysColor(COLOR_BTNTEXT)));
+    if (state->look.transparent) {
+        SetBkMode(dc, TRANSPARENT);
+        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    }
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+HCURSOR LinkCursor()
+{
+    static const HCURSOR cursor = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_LINK_CURSOR));
+    return cursor;
+}
+
+}  // namespace grinmark

@@ -1,0 +1,37 @@
+// Labels: STATIC controls that keep their look (font, text colour, opaque or
+// transparent background, link cursor, width fitted to the caption) so that the
+// parent's WM_CTLCOLORSTATIC can colour them and a caption change can refit.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string_view>
+
+namespace grinmark {
+
+struct LabelLook {
+    HFONT font = nullptr;
+    std::optional<COLORREF> colour{};  // none: the system's button text colour
+    bool transparent = false;        // the parent's background shows behind the letters
+    bool link = false;               // the link cursor; clicks reach the parent as STN_CLICKED
+    bool fitCaption = false;         // one line, exactly as wide as the caption
+    bool accessKey = false;          // "&" marks an access key rather than showing as itself
+};
+
+// `box` is in pixels; with fitCaption only its left, top and height count.
+HWND CreateLabel(HWND parent, int id, std::u16string_view caption, const LabelLook& look,
+                 const RECT& box);
+void SetLabelCaption(HWND label, std::u16string_view caption);
+void SetLabelColour(HWND label, COLORREF colour);
+// The label's own colour, or none for a label of the system's colour or no label.
+std::optional<COLORREF> LabelColour(HWND label);
+
+// The parent's answer to WM_CTLCOLORSTATIC: sets the label's colours into `dc`
+// and gives its background brush, or null when `control` is no label made here.
+HBRUSH LabelColours(HWND control, HDC dc);
+
+// The pointing-hand cursor over every link.
+HCURSOR LinkCursor();
+
+}  // namespace grinmark

@@ -1,0 +1,35 @@
+// The About dialog: title, version and description over a photograph, the
+// maker's web and mail links, a notice and OK.
+#pragma once
+
+#include "info_dialog.h"
+
+namespace grinmark {
+
+class frmAbout final : public InfoDialog {
+public:
+    enum ControlId {
+        ID_IMAGE1 = 101,
+        ID_LBLTITLE,
+        ID_LBLVERSION,
+        ID_LBLDESCRIPTION,
+        ID_LBLWWW,
+        ID_LBLEMAIL,
+        ID_LBLDISCLAIMER,
+        ID_CMDOK = IDOK,
+    };
+
+    // Creates the dialog hidden; `*slot` holds its window while it exists.
+    static void Create(HWND owner, HWND* slot, ShellExecuteAFn shellExecute);
+    ~frmAbout() override;
+
+private:
+    frmAbout(HWND* slot, ShellExecuteAFn shellExecute);
+    void createControls() override;
+    void paintPicture(HDC dc) override;
+    void SetVersionText();
+
+    HBITMAP picture_ = nullptr;
+};
+
+}  // namespace grinmark
