@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "browse/browse.h"
@@ -84,6 +85,28 @@ void WindowFillListOnly(benchmark::State& state)
     state.counters["rows"] = list->count();
 }
 BENCHMARK(WindowFillListOnly)->Unit(benchmark::kMicrosecond);
+
+// Start-up: the main window built, filled and shown, against a bare window.
+void StartMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        frmMain w;
+        w.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(StartMainWindow)->Unit(benchmark::kMicrosecond);
+
+void StartBareWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow w;
+        w.resize(415, 362);
+        w.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(StartBareWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

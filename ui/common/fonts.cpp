@@ -14,7 +14,9 @@ void RegisterFontSubstitutes()
 QFont DialogFont(bool bold, bool underline)
 {
     RegisterFontSubstitutes();
-    QFont f(QStringLiteral("MS Sans Serif"));
+    // Asking for the stand-in first spares the start a failed lookup.
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")});
     f.setPixelSize(11);
     f.setBold(bold);
     f.setUnderline(underline);

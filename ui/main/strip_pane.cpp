@@ -18,7 +18,12 @@ void StripPane::repaintGradient()
     ratio_ = devicePixelRatioF();
     image_ = QImage((size() * ratio_), QImage::Format_RGB32);
     image_.fill(palette().window().color());
-    PaintGradientStrip(*this);
+    {
+        QPainter painter(&image_);
+        painter_ = &painter;
+        PaintGradientStrip(*this);
+        painter_ = nullptr;
+    }
     image_.setDevicePixelRatio(ratio_);
     ++paintings_;
     update();
@@ -36,10 +41,9 @@ void StripPane::fillRect(float x1, float y1, float x2, float y2, BandColour colo
     const QRect band = QRect(QPoint(edge(std::min(x1, x2)), edge(std::min(y1, y2))),
                              QPoint(edge(std::max(x1, x2)) - 1, edge(std::max(y1, y2)) - 1))
                            .intersected(image_.rect());
-    if (band.isEmpty())
+    if (band.isEmpty() || !painter_)
         return;
-    QPainter p(&image_);
-    p.fillRect(band, QColor(colour.red, colour.green, colour.blue));
+    painter_->fillRect(band, QColor(colour.red, colour.green, colour.blue));
 }
 
 void StripPane::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "gradient_strip.h"
@@ -30,6 +31,7 @@ private:
     QWidget* client_;
     QImage image_;
     qreal ratio_ = 1.0;
+    QPainter* painter_ = nullptr;  // open while the gradient runs
     int paintings_ = 0;
 };
 
