@@ -39,7 +39,8 @@ int main(int argc, char* argv[])
     grinmark::frmMain window;
     window.move(40, 40);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
     Shot(window).save(out.filePath(QStringLiteral("main.png")));
 
     // A search with a hit picked: the hit's category link turns red.
