@@ -1,0 +1,3 @@
+#include "check.h"
+
+int main(int argc, char** argv) { return grinmark::test::RunCases(argc, argv); }
