@@ -15,7 +15,7 @@ packages=(
 )
 if [ "${1:-}" = windows ]; then
   packages+=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-             wine wine64 fonts-wine locales)
+             wine wine64 fonts-wine locales imagemagick)
 fi
 
 missing=()

@@ -20,6 +20,14 @@ struct alignas(4) EmptyDialogTemplate {
 
 constexpr short CW_USEDEFAULT16 = static_cast<short>(0x8000);
 
+// A new child goes behind its siblings; each control here lies in front of
+// those made before it (the links over the labels whose box they share).
+HWND InFront(HWND control)
+{
+    SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return control;
+}
+
 void InitToolTips()
 {
     static const bool done = [] {
@@ -155,7 +163,7 @@ void InfoDialog::paintBackground(HDC dc)
 HWND InfoDialog::addLabel(int id, std::u16string_view caption, const LabelLook& look, int left,
                           int top, int width, int height)
 {
-    return CreateLabel(hwnd_, id, caption, look, TwipsRect(left, top, width, height));
+    return InFront(CreateLabel(hwnd_, id, caption, look, TwipsRect(left, top, width, height)));
 }
 
 HWND InfoDialog::addLink(int id, std::u16string_view caption, std::u16string_view link,
@@ -197,7 +205,7 @@ HWND InfoDialog::addImage(int id, int iconId, int left, int top)
     HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, 32,
                              32, LR_SHARED);
     SendMessageW(image, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
-    return image;
+    return InFront(image);
 }
 
 HWND InfoDialog::addOkButton(int id, int left, int top, int width, int height)
@@ -210,7 +218,7 @@ HWND InfoDialog::addOkButton(int id, int left, int top, int width, int height)
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                   GetModuleHandleW(nullptr), nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
-    return button;
+    return InFront(button);
 }
 
 }  // namespace grinmark
