@@ -46,6 +46,13 @@ int TextWidth(HWND control, std::u16string_view text)
     return size.cx;
 }
 
+std::u16string MenuText(HMENU menu, UINT position)
+{
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+    return reinterpret_cast<const char16_t*>(text);
+}
+
 }  // namespace
 
 TEST_CASE(window_has_a_fixed_frame_and_its_client_area_below_the_menu)
@@ -64,6 +71,19 @@ TEST_CASE(window_has_a_fixed_frame_and_its_client_area_below_the_menu)
     CHECK(GetWindow(f.hwnd(), GW_OWNER) == nullptr);
     CHECK(!(GetWindowLongW(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW));
     CHECK(GetClassLongPtrW(f.hwnd(), GCLP_HICON) != 0);
+
+    // One menu, "&?", with its two items, no separator, all enabled.
+    HMENU bar = GetMenu(f.hwnd());
+    REQUIRE(bar);
+    CHECK_EQ(GetMenuItemCount(bar), 1);
+    CHECK_EQ(MenuText(bar, 0), u"&?");
+    HMENU help = GetSubMenu(bar, 0);
+    REQUIRE(help == f.c.mnuHelp);
+    CHECK_EQ(GetMenuItemCount(help), 2);
+    CHECK_EQ(MenuText(help, 0), u"&Другие Продукты");
+    CHECK_EQ(MenuText(help, 1), u"&О Программе");
+    for (UINT i = 0; i < 2; ++i)
+        CHECK_EQ(GetMenuState(help, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR), 0u);
 }
 
 TEST_CASE(window_refuses_to_be_maximised_or_resized)
@@ -159,7 +179,7 @@ TEST_CASE(client_area_text_is_ms_sans_serif_with_its_cyrillic_face)
     for (HWND control : texts) {
         CONTEXT(Printable(Text(control)));
         const LOGFONTW lf = FontOf(control);
-        CHECK_EQ(std::wstring(lf.lfFaceName) == L"MS Sans Serif", true);
+        CHECK(std::wstring(lf.lfFaceName) == L"MS Sans Serif");
         CHECK_EQ(static_cast<int>(lf.lfCharSet), 204);
         CHECK_EQ(lf.lfHeight, -11);  // 8.25 points at 96 dpi
         CHECK_EQ(lf.lfWeight, FW_NORMAL);
@@ -172,7 +192,7 @@ TEST_CASE(client_area_text_is_ms_sans_serif_with_its_cyrillic_face)
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         wchar_t face[LF_FACESIZE] = {};
         GetTextFaceW(dc, LF_FACESIZE, face);
-        CHECK_EQ(std::wstring(face) == L"MS Sans Serif", true);
+        CHECK(std::wstring(face) == L"MS Sans Serif");
         CHECK_EQ(GetTextCharset(dc), RUSSIAN_CHARSET);
         SelectObject(dc, old);
         ReleaseDC(control, dc);
@@ -260,13 +280,12 @@ TEST_CASE(strip_bands_run_from_near_black_to_blue)
         if (band.i < 80)
             CHECK_EQ(ScreenPixel(f.c.Pic, POINT{12, BandRow(band.i)}), band.colour);
     }
+    int rowsNotOneOne = 0;  // red and green are 1 on every row
     for (int y = 0; y < 343; ++y) {
         const COLORREF pixel = strip.bitmapPixel(0, y);
-        if (GetRValue(pixel) != 1 || GetGValue(pixel) != 1) {
-            CHECK_EQ(y, -1);  // red and green are 1 on every row
-            break;
-        }
+        rowsNotOneOne += GetRValue(pixel) != 1 || GetGValue(pixel) != 1;
     }
+    CHECK_EQ(rowsNotOneOne, 0);
     CHECK_EQ(strip.bitmapPixel(24, 342), RGB(1, 1, 254));  // the bands reach the bottom
 }
 
