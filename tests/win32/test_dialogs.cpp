@@ -373,15 +373,15 @@ TEST_CASE(dialogs_go_with_the_main_window)
     HWND about = f->choose(Which::About);
     HWND others = f->choose(Which::Others);
     REQUIRE(about && others);
-    SendMessageW(f->hwnd(), WM_CLOSE, 0, 0);
-    Settle();
-    CHECK(!IsWindow(f->hwnd()));
+    const HWND window = f->hwnd();
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    CHECK(!IsWindow(window));
     CHECK(!IsWindow(about));
     CHECK(!IsWindow(others));
     CHECK(f->window.dialogs().about() == nullptr && f->window.dialogs().others() == nullptr);
-    // WM_QUIT is what ends the program.
+    // The message loop's end, and the program's.
     MSG quit;
-    CHECK(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) == FALSE);
+    CHECK(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE);
     delete f;
 }
 

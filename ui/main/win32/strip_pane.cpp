@@ -34,7 +34,7 @@ StripPane::StripPane(HWND window, int id, const RECT& box) : window_(window)
                             box.right - box.left, box.bottom - box.top, window,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                             GetModuleHandleW(nullptr), this);
-    logo_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
+    imgLogo_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
@@ -47,8 +47,8 @@ StripPane::~StripPane()
         DeleteDC(bitmapDc_);
         DeleteObject(bitmap_);
     }
-    if (logo_)
-        DeleteObject(logo_);
+    if (imgLogo_)
+        DeleteObject(imgLogo_);
 }
 
 LRESULT CALLBACK StripPane::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -134,11 +134,11 @@ void StripPane::onPaint()
         BitBlt(dc, 0, 0, client.right, client.bottom, bitmapDc_, 0, 0, SRCCOPY);
     else
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (logo_) {
+    if (imgLogo_) {
         BITMAP size;
-        GetObjectW(logo_, sizeof size, &size);
+        GetObjectW(imgLogo_, sizeof size, &size);
         HDC logoDc = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(logoDc, logo_);
+        HGDIOBJ old = SelectObject(logoDc, imgLogo_);
         TransparentBlt(dc, TwipsToPixelsX(LOGO_LEFT), TwipsToPixelsY(LOGO_TOP), size.bmWidth,
                        size.bmHeight, logoDc, 0, 0, size.bmWidth, size.bmHeight, RGB(0, 0, 0));
         SelectObject(logoDc, old);

@@ -38,7 +38,7 @@ private:
     HDC bitmapDc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ oldBitmap_ = nullptr;
-    HBITMAP logo_ = nullptr;
+    HBITMAP imgLogo_ = nullptr;  // drawn over the kept bitmap, black transparent
     int paintings_ = 0;
 };
 
