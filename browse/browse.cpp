@@ -1,5 +1,6 @@
 #include "browse.h"
 
+#include "catalog/decimal_text.h"
 #include "text_compare.h"
 
 namespace grinmark {
@@ -88,11 +89,7 @@ std::u16string FoundCountText(int n)
             suffix = u" смайлика";
         }
     }
-    std::u16string text(prefix);
-    for (char c : std::to_string(n))
-        text += static_cast<char16_t>(c);
-    text += suffix;
-    return text;
+    return std::u16string(prefix) + DecimalText(n) + std::u16string(suffix);
 }
 
 }  // namespace grinmark

@@ -1,6 +1,7 @@
 #include "catalog.h"
 
 #include "content.h"
+#include "decimal_text.h"
 
 namespace grinmark {
 
@@ -56,11 +57,7 @@ void AppendCategoryCounts(const Catalog& catalog, CategoryCaptions& captions)
         for (const std::u16string& category : catalog.arrCategories)
             if (category == caption)
                 ++count;
-        std::u16string text = caption + u" (";
-        for (char c : std::to_string(count))
-            text += static_cast<char16_t>(c);
-        text += u")";
-        captions.setCaption(n, std::move(text));
+        captions.setCaption(n, caption + u" (" + DecimalText(count) + u")");
     }
 }
 

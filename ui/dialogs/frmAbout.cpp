@@ -6,9 +6,10 @@
 #include <QScreen>
 #include <utility>
 
-#include "app_version.h"
 #include "ui/common/fonts.h"
 #include "ui/common/link_label.h"
+#include "ui/common/qt_text.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/maker.h"
 
 namespace grinmark {
@@ -21,7 +22,7 @@ const QColor WHITE(255, 255, 255);
 }  // namespace
 
 frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
-    : InfoDialog(owner, std::move(opener), QStringLiteral("О программе Grinmark"), 6390, 7005),
+    : InfoDialog(owner, std::move(opener), ToQString(ABOUT_CAPTION), 6390, 7005),
       picture_(QStringLiteral(":/grinmark/about.jpg"))
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -29,26 +30,25 @@ frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
     const QFont boldLink = DialogFont(true, true);
 
     addImage("Image1", QStringLiteral(":/grinmark/grinmark_icon.png"), 120, 150);
-    auto* lblTitle = addLabel("lblTitle", QStringLiteral("Название приложения: Grinmark"), bold,
+    auto* lblTitle = addLabel("lblTitle", ToQString(ABOUT_TITLE), bold,
                               810, 150, 4785, 300);
-    lblVersion_ = addLabel("lblVersion", QStringLiteral("Версия:"), bold, 810, 420, 3885, 225);
+    lblVersion_ = addLabel("lblVersion", ToQString(ABOUT_VERSION_LABEL), bold, 810, 420, 3885, 225);
     auto* lblDescription = addLabel(
         "lblDescription",
-        QStringLiteral("Описание приложения: Offline-версия моей страницы с описаниями смйликов"),
+        ToQString(ABOUT_DESCRIPTION),
         bold, 810, 690, 5325, 1050);
     auto* lblWWW = addLink("lblWWW", MAKER_WEB_ADDRESS,
-                           QStringLiteral("Щелкните здесь для открытия моего сайта"), boldLink,
+                           ToQString(WEB_LINK_TIP), boldLink,
                            MAGENTA, 750, 1290);
     auto* lblEMail = addLink("lblEMail", MAKER_EMAIL_ADDRESS,
-                             QStringLiteral("Щелкните здесь для отправки мне письма"), boldLink,
+                             ToQString(MAIL_LINK_TIP), boldLink,
                              MAGENTA, 750, 1530, 1695, 225);
     // The grey line in front of the wider white one reads as an etched groove.
     addLine("Line1(0)", 105, 6210, 6000, WHITE, 2);
     addLine("Line1(1)", 90, 6210, 6000, GREY, 1);
     auto* lblDisclaimer = addLabel(
         "lblDisclaimer",
-        QStringLiteral("Программа распространяется бесплатно и предоставляется «как есть», без "
-                       "каких-либо гарантий. Описания смайликов приведены только для справки."),
+        ToQString(ABOUT_DISCLAIMER),
         bold, 90, 6060, 4800, 855);
     addOkButton("cmdOK", 5280, 6120, 945, 465);
 
@@ -78,10 +78,7 @@ frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
 
 void frmAbout::SetVersionText()
 {
-    lblVersion_->setText(QStringLiteral("Версия: %1.%2.%3")
-                             .arg(APP_VERSION_MAJOR)
-                             .arg(APP_VERSION_MINOR)
-                             .arg(APP_VERSION_REVISION));
+    lblVersion_->setText(ToQString(AboutVersionText()));
 }
 
 void frmAbout::paintEvent(QPaintEvent*)

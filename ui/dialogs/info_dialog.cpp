@@ -7,6 +7,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/link_label.h"
+#include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 
 namespace grinmark {
@@ -58,8 +59,7 @@ LinkLabel* InfoDialog::addLink(const char* name, std::u16string_view text, const
                                const QFont& font, const QColor& colour, int left, int top,
                                int width, int height)
 {
-    auto* link = new LinkLabel(
-        QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), this);
+    auto* link = new LinkLabel(ToQString(text), this);
     link->setObjectName(QString::fromLatin1(name));
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->setFont(font);

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QString>
 
+#include "ui/common/qt_text.h"
+
 namespace grinmark {
 
 void OpenLink(NativeWindowHandle, std::u16string_view link)
@@ -12,7 +14,7 @@ void OpenLink(NativeWindowHandle, std::u16string_view link)
     // the link. Whether xdg-open finds a browser or a mail program is not ours
     // to report.
     QProcess::startDetached(QStringLiteral("xdg-open"),
-                            {QString::fromUtf16(link.data(), static_cast<qsizetype>(link.size()))},
+                            {ToQString(link)},
                             QDir::currentPath());
 }
 

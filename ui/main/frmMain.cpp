@@ -16,15 +16,11 @@
 #include "strip_pane.h"
 #include "ui/common/fonts.h"
 #include "ui/common/link_label.h"
+#include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 
 namespace grinmark {
 namespace {
-
-QString ToQ(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
 
 QRect TwipsRect(int left, int top, int width, int height)
 {
@@ -104,7 +100,7 @@ void frmMain::createControls()
     picLeftPane_->setAccessibleName(QStringLiteral("Категории"));
     for (int k = 0; k < CATEGORY_COUNT; ++k) {
         tags_[k] = CATEGORY_NAMES[k];
-        auto* link = new LinkLabel(ToQ(CATEGORY_NAMES[k]), picLeftPane_);
+        auto* link = new LinkLabel(ToQString(CATEGORY_NAMES[k]), picLeftPane_);
         link->setObjectName(QStringLiteral("lblCategories_%1").arg(k));
         link->setFont(DialogFont(false, true));
         link->move(Twips(60), Twips(720 + 210 * k));
@@ -265,7 +261,7 @@ void frmMain::clearList(ResultList which) { list(which)->clear(); }
 
 void frmMain::appendRow(ResultList which, std::u16string_view text)
 {
-    list(which)->addItem(ToQ(text));
+    list(which)->addItem(ToQString(text));
 }
 
 std::int16_t frmMain::rowCount(ResultList which) const
@@ -292,10 +288,10 @@ bool frmMain::matchCaseTicked() const { return chkMatchCase_->isChecked(); }
 void frmMain::setStatusText(std::u16string_view text)
 {
     // Descriptions break their lines with CR LF; a label breaks on LF alone.
-    lblStatus_->setText(ToQ(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    lblStatus_->setText(ToQString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
-void frmMain::setCountFoundText(std::u16string_view text) { lblCountFound_->setText(ToQ(text)); }
+void frmMain::setCountFoundText(std::u16string_view text) { lblCountFound_->setText(ToQString(text)); }
 
 std::u16string frmMain::caption(std::int16_t n) const
 {
@@ -305,7 +301,7 @@ std::u16string frmMain::caption(std::int16_t n) const
 void frmMain::setCaption(std::int16_t n, std::u16string caption)
 {
     LinkLabel* link = lblCategories_.at(n);
-    link->setText(ToQ(caption));
+    link->setText(ToQString(caption));
     link->adjustSize();
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app_version.h"
 #include "ui/common/win32/fonts.h"
 #include "ui/common/win32/resource_ids.h"
 #include "ui/common/win32/wide_text.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/maker.h"
 
 namespace grinmark {
@@ -16,18 +16,12 @@ constexpr COLORREF MAGENTA = RGB(255, 0, 255);
 constexpr COLORREF GREY = RGB(128, 128, 128);
 constexpr COLORREF WHITE = RGB(255, 255, 255);
 
-std::u16string Decimal(int n)
-{
-    const std::string digits = std::to_string(n);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
 
 void frmAbout::Create(HWND owner, HWND* slot, ShellExecuteAFn shellExecute)
 {
     auto* dialog = new frmAbout(slot, shellExecute);
-    if (!dialog->create(owner, u"О программе Grinmark", 6390, 7005, true))
+    if (!dialog->create(owner, ABOUT_CAPTION, 6390, 7005, true))
         delete dialog;
 }
 
@@ -52,21 +46,20 @@ void frmAbout::createControls()
     fittedLink.fitCaption = true;
 
     addImage(ID_IMAGE1, IDI_GRINMARK, 120, 150);
-    addLabel(ID_LBLTITLE, u"Название приложения: Grinmark", text, 810, 150, 4785, 300);
-    addLabel(ID_LBLVERSION, u"Версия:", text, 810, 420, 3885, 225);
+    addLabel(ID_LBLTITLE, ABOUT_TITLE, text, 810, 150, 4785, 300);
+    addLabel(ID_LBLVERSION, ABOUT_VERSION_LABEL, text, 810, 420, 3885, 225);
     addLabel(ID_LBLDESCRIPTION,
-             u"Описание приложения: Offline-версия моей страницы с описаниями смйликов", text,
+             ABOUT_DESCRIPTION, text,
              810, 690, 5325, 1050);
     addLink(ID_LBLWWW, MAKER_WEB_ADDRESS, MAKER_WEB_ADDRESS,
-            u"Щелкните здесь для открытия моего сайта", fittedLink, 750, 1290, 0, 195);
-    addLink(ID_LBLEMAIL, MAKER_EMAIL_ADDRESS, MAIL_LINK, u"Щелкните здесь для отправки мне письма",
+            WEB_LINK_TIP, fittedLink, 750, 1290, 0, 195);
+    addLink(ID_LBLEMAIL, MAKER_EMAIL_ADDRESS, MAIL_LINK, MAIL_LINK_TIP,
             link, 750, 1530, 1695, 225);
     // The grey line in front of the wider white one reads as an etched groove.
     addLine(105, 6210, 6000, WHITE, 2);
     addLine(90, 6210, 6000, GREY, 1);
     addLabel(ID_LBLDISCLAIMER,
-             u"Программа распространяется бесплатно и предоставляется «как есть», без "
-             u"каких-либо гарантий. Описания смайликов приведены только для справки.",
+             ABOUT_DISCLAIMER,
              text, 90, 6060, 4800, 855);
     addOkButton(ID_CMDOK, 5280, 6120, 945, 465);
 
@@ -75,9 +68,7 @@ void frmAbout::createControls()
 
 void frmAbout::SetVersionText()
 {
-    SetLabelCaption(GetDlgItem(hwnd(), ID_LBLVERSION),
-                    u"Версия: " + Decimal(APP_VERSION_MAJOR) + u"." + Decimal(APP_VERSION_MINOR) +
-                        u"." + Decimal(APP_VERSION_REVISION));
+    SetLabelCaption(GetDlgItem(hwnd(), ID_LBLVERSION), AboutVersionText());
 }
 
 void frmAbout::paintPicture(HDC dc)

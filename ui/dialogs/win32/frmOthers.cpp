@@ -2,6 +2,7 @@
 
 #include "ui/common/win32/fonts.h"
 #include "ui/common/win32/resource_ids.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/maker.h"
 
 namespace grinmark {
@@ -15,7 +16,7 @@ constexpr COLORREF WHITE = RGB(255, 255, 255);
 void frmOthers::Create(HWND owner, HWND* slot, ShellExecuteAFn shellExecute)
 {
     auto* dialog = new frmOthers(slot, shellExecute);
-    if (!dialog->create(owner, u"Другие продукты", 6210, 5415, false))
+    if (!dialog->create(owner, OTHERS_CAPTION, 6210, 5415, false))
         delete dialog;
 }
 
@@ -30,41 +31,36 @@ void frmOthers::createControls()
     const COLORREF dark = GetSysColor(COLOR_WINDOWTEXT);
 
     addImage(ID_IMGPROGRAM1, IDI_PROGRAM1, 30, 30);
-    addLabel(ID_LABEL1, u"Клавиарус 3.0", title, 600, 150, 2865, 285);
+    addLabel(ID_LABEL1, OTHER_PROGRAMS[0].title, title, 600, 150, 2865, 285);
     addLabel(ID_LABEL2,
-             u"Клавиатурный тренажёр для тех, кто хочет печатать вслепую на русском и "
-             u"английском. Уроки ведут от первых букв до целых текстов и после каждого "
-             u"упражнения показывают скорость и ошибки.",
+             OTHER_PROGRAMS[0].description,
              plain, 60, 600, 6105, 645);
     addLine(60, 6150, 1260, WHITE, 2);
     addLine(60, 6180, 1260, dark, 1);
 
     addImage(ID_IMAGE1, IDI_PROGRAM2, 30, 1380);
-    addLabel(ID_LABEL3, u"Звездомер 1.7", title, 600, 1470, 2865, 285);
+    addLabel(ID_LABEL3, OTHER_PROGRAMS[1].title, title, 600, 1470, 2865, 285);
     addLabel(ID_LABEL4,
-             u"Карта звёздного неба на рабочем столе: созвездия, планеты и Луна такими, какими "
-             u"они видны сейчас из вашего города.",
+             OTHER_PROGRAMS[1].description,
              plain, 60, 1920, 6105, 465);
     addLine(60, 6180, 2400, WHITE, 2);
     addLine(60, 6180, 2400, dark, 1);
 
     addImage(ID_IMAGE2, IDI_PROGRAM3, 30, 2490);
-    addLabel(ID_LABEL5, u"Грифелек 2.4", title, 600, 2580, 2865, 285);
+    addLabel(ID_LABEL5, OTHER_PROGRAMS[2].title, title, 600, 2580, 2865, 285);
     addLabel(ID_LABEL6,
-             u"Заметки-наклейки для рабочего стола. Запишите мысль, приклейте её поверх окон, "
-             u"и в назначенный час она сама напомнит о себе.",
+             OTHER_PROGRAMS[2].description,
              plain, 30, 3000, 6135, 825);
     addLine(60, 6120, 3810, WHITE, 2);
     addLine(60, 6150, 3810, dark, 1);
 
     addLabel(ID_LABEL7,
-             u"Все эти программы, а также множество других можно совершенно бесплатно скачать "
-             u"по адресу",
+             OTHERS_DOWNLOAD,
              plain, 60, 3930, 6105, 435);
     addLink(ID_LBLWWW, MAKER_WEB_ADDRESS, MAKER_WEB_ADDRESS,
-            u"Щелкните здесь для открытия моего сайта", link, 1500, 4140, 0, 195);
-    addLabel(ID_LABEL8, u"Искренне Ваш,", fitted, 4920, 4470, 0, 195);
-    addLink(ID_LBLEMAIL, MAKER_SIGNATURE, MAIL_LINK, u"Щелкните здесь для отправки мне письма",
+            WEB_LINK_TIP, link, 1500, 4140, 0, 195);
+    addLabel(ID_LABEL8, OTHERS_CLOSING, fitted, 4920, 4470, 0, 195);
+    addLink(ID_LBLEMAIL, MAKER_SIGNATURE, MAIL_LINK, MAIL_LINK_TIP,
             link, 5400, 4680, 0, 195);
     addOkButton(ID_COMMAND1, 5250, 4950, 825, 435);
 }
