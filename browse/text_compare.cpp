@@ -41,7 +41,11 @@ bool ContainsText(std::u16string_view text, std::u16string_view sought, Comparis
         return text.find(sought) != std::u16string_view::npos;
     if (sought.size() > text.size())
         return false;
-    const auto same = [](char16_t a, char16_t b) { return a == b || FoldCase(a) == FoldCase(b); };
+    // Equal, or one is the upper-case form of the other: two different capitals
+    // that share a lower-case form (K and the Kelvin sign) stay different.
+    const auto same = [](char16_t a, char16_t b) {
+        return a == b || FoldCase(a) == b || FoldCase(b) == a;
+    };
     return std::search(text.begin(), text.end(), sought.begin(), sought.end(), same) != text.end();
 }
 

@@ -11,7 +11,8 @@ enum class Comparison { Exact, IgnoreCase };
 // code unit as it is.
 char16_t FoldCase(char16_t c);
 
-// Whether sought occurs anywhere in text. An empty sought text occurs in every
+// Whether sought occurs anywhere in text. Ignoring case, a letter matches itself
+// and its upper- or lower-case form. An empty sought text occurs in every
 // non-empty text.
 bool ContainsText(std::u16string_view text, std::u16string_view sought, Comparison comparison);
 

@@ -148,6 +148,51 @@ private Q_SLOTS:
                      perCategory[k]);
     }
 
+    // Whatever came before, the three lists hold exactly what the last action put there.
+    void secondActionReplacesTheRows_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("browse, browse") << "browse 1" << "browse 5";
+        QTest::newRow("browse, search") << "browse 14" << "search :-)";
+        QTest::newRow("search, browse") << "search " << "browse 12";
+        QTest::newRow("search, search") << "search " << "search улыб";
+    }
+    void secondActionReplacesTheRows()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        FakeWindow w;
+        std::vector<int> expected;  // catalog indices the second action lists
+        for (const QString& action : {first, second}) {
+            const QString arg = action.section(QLatin1Char(' '), 1);
+            expected.clear();
+            if (action.startsWith(QLatin1String("browse"))) {
+                const int k = arg.toInt();
+                BrowseCategory(w, catalog, std::int16_t(k));
+                for (int i = 0; i < CATALOG_SIZE; ++i)
+                    if (catalog.arrCategories[i] == CATEGORY_NAMES[k])
+                        expected.push_back(i);
+            } else {
+                w.findText = arg.toStdU16String();
+                RunSearch(w, catalog);
+                for (int i = 0; i < CATALOG_SIZE; ++i)
+                    if (Q(catalog.arrEmoticons[i]).contains(arg, Qt::CaseInsensitive) ||
+                        Q(catalog.arrDescrs[i]).contains(arg, Qt::CaseInsensitive))
+                        expected.push_back(i);
+            }
+        }
+        QCOMPARE(w.smileys.size(), expected.size());
+        QCOMPARE(w.descrs.size(), expected.size());
+        QCOMPARE(w.categories.size(), second.startsWith(QLatin1String("search")) ? expected.size() : 0);
+        for (std::size_t r = 0; r < expected.size(); ++r) {
+            QCOMPARE(Q(w.smileys[r]), Q(catalog.arrEmoticons[expected[r]]));
+            QCOMPARE(Q(w.descrs[r]), Q(catalog.arrDescrs[expected[r]]));
+            if (!w.categories.empty())
+                QCOMPARE(Q(w.categories[r]), Q(catalog.arrCategories[expected[r]]));
+        }
+    }
+
     void countLine_data()
     {
         QTest::addColumn<int>("n");

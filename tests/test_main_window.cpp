@@ -84,6 +84,75 @@ private Q_SLOTS:
         QCOMPARE(help->actions()[1]->objectName(), QStringLiteral("miAbout"));
     }
 
+    // Places in twips at 15 a pixel, relative to the client area or the pane.
+    void controlsStandWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("rect");
+        const auto row = [](const char* name, const char* parent, int l, int t, int w, int h) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent)
+                                << QRect(l / 15, t / 15, w / 15, h / 15);
+        };
+        row("Pic", "client", 0, 0, 375, 5145);
+        row("imgLogo", "Pic", 30, 3240, 315, 1830);
+        row("picLeftPane", "client", 375, 0, 3225, 5145);
+        row("picTopPane", "client", 0, 0, 6210, 735);
+        row("lblFind", "picTopPane", 480, 120, 1125, 255);
+        row("txtFind", "picTopPane", 1080, 90, 4035, 285);
+        row("chkSearchDescrs", "picTopPane", 1110, 420, 1845, 255);
+        row("chkMatchCase", "picTopPane", 3390, 420, 1845, 255);
+        row("cmdFind", "picTopPane", 5220, 60, 915, 315);
+        row("lstSmileys", "client", 3600, 750, 2610, 2985);
+        row("lblCountFound", "client", 3630, 3780, 2535, 285);
+        row("picPaneBottom", "client", 0, 4140, 6210, 1005);
+        row("lblStatus", "picPaneBottom", 480, 0, 5625, 975);
+    }
+    void controlsStandWhereDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, rect);
+        auto* w = window->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(w->geometry(), rect);
+    }
+
+    // What covers what where controls overlap.
+    void layering_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("strip over the top pane") << QPoint(10, 20) << "Pic";
+        QTest::newRow("strip over the bottom pane") << QPoint(10, 300) << "Pic";
+        QTest::newRow("top pane over the left pane") << QPoint(100, 40) << "picTopPane";
+        QTest::newRow("top pane over link 0's top row") << QPoint(32, 48) << "picTopPane";
+        QTest::newRow("bottom pane over the left pane") << QPoint(100, 290) << "picPaneBottom";
+        QTest::newRow("left pane between") << QPoint(200, 260) << "picLeftPane";
+        QTest::newRow("text box over its label") << QPoint(80, 12) << "txtFind";
+    }
+    void layering()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QString, top);
+        QWidget* hit = window->centralWidget()->childAt(at);
+        QVERIFY(hit);
+        // The pane itself or something inside it, for panes; the control itself otherwise.
+        QWidget* w = hit;
+        while (w && w->objectName() != top && w != window->centralWidget())
+            w = w->parentWidget();
+        QVERIFY2(w && w->objectName() == top, qPrintable(hit->objectName()));
+    }
+
+    void descriptionLineWrapsAndClips()
+    {
+        auto* status = control<QLabel>("lblStatus");
+        QVERIFY(status->wordWrap());
+        QCOMPARE(status->height(), 65);
+        QVERIFY(control<QPushButton>("cmdFind")->isDefault());
+    }
+
     void linksShowTheirCounts_data()
     {
         QTest::addColumn<int>("k");
@@ -203,6 +272,41 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>("lblStatus")->text(), QStringLiteral("Священик"));
     }
 
+    // The list keeps one row picked, as a list box does.
+    void listKeepsItsPick()
+    {
+        QTest::mouseClick(window->categoryLink(12), Qt::LeftButton, {}, QPoint(3, 6));
+        QListWidget* smileys = list("lstSmileys");
+        QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {},
+                          smileys->visualItemRect(smileys->item(2)).center());
+        QCOMPARE(window->selectedRow(), std::int16_t(2));
+        QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {}, QPoint(20, 180));  // below the rows
+        QCOMPARE(window->selectedRow(), std::int16_t(2));
+        QTest::mouseClick(smileys->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          smileys->visualItemRect(smileys->item(2)).center());
+        QCOMPARE(window->selectedRow(), std::int16_t(2));
+        QCOMPARE(control<QLabel>("lblStatus")->text(), Q(window->catalog().arrDescrs[437]));
+
+        // After Enter refills the list, End goes to the last row.
+        QTest::keyClick(smileys, Qt::Key_Return);
+        QTest::keyClick(smileys, Qt::Key_End);
+        QCOMPARE(window->selectedRow(), std::int16_t(515));
+    }
+
+    void aLinkClickLeavesTheFocusWhereItWas()
+    {
+        auto* find = control<QLineEdit>("txtFind");
+        QTest::keyClicks(find, QStringLiteral(":-"));
+        QTest::mouseClick(window->categoryLink(3), Qt::LeftButton, {}, QPoint(3, 6));
+        QCOMPARE(QApplication::focusWidget(), find);
+        QTest::keyClicks(find, QStringLiteral("P"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(list("lstSmileys")->count(), 2);
+        // A click on the pane itself makes it the focus stop it is.
+        QTest::mouseClick(control<QWidget>("picLeftPane"), Qt::LeftButton, {}, QPoint(200, 260));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("picLeftPane"));
+    }
+
     void descriptionKeepsItsLineBreaks()
     {
         QTest::mouseClick(window->categoryLink(1), Qt::LeftButton, {}, QPoint(3, 6));
@@ -222,7 +326,11 @@ private Q_SLOTS:
         window->setStatusText(u"Tom & Jerry");
         auto* status = control<QLabel>("lblStatus");
         QCOMPARE(status->textFormat(), Qt::PlainText);
-        QVERIFY(!status->text().contains(QLatin1String("&&")));
+        QCOMPARE(status->text(), QStringLiteral("Tom & Jerry"));
+        // A link's caption with "&" keeps its full width: nothing became an access key.
+        window->setCaption(0, u"Tom & Jerry");
+        LinkLabel* link = window->categoryLink(0);
+        QCOMPARE(link->width(), link->fontMetrics().horizontalAdvance(QStringLiteral("Tom & Jerry")));
         QTest::mouseClick(window->categoryLink(5), Qt::LeftButton, {}, QPoint(3, 6));
         QCOMPARE(list("lstSmileys")->item(21)->text(), QStringLiteral("O&#1111;:-)"));
     }

@@ -70,6 +70,11 @@ private Q_SLOTS:
         QTest::newRow("trailing blank") << ":-)" << ":-) " << false << false;
         QTest::newRow("overlap retry") << "aab" << "ab" << true << true;
         QTest::newRow("greek case differs") << "Ω" << "ω" << false << false;
+        QTest::newRow("upper sought in lower") << "смайлик" << "СМАЙЛ" << false << true;
+        QTest::newRow("yo") << "ЁЖИК" << "ёж" << false << true;
+        QTest::newRow("kelvin sign is not K") << "K:P" << "\u212A:P" << false << false;
+        QTest::newRow("K is not the kelvin sign") << "\u212A" << "K" << false << false;
+        QTest::newRow("kelvin sign and its lower form") << "\u212A" << "k" << false << true;
     }
     void contains()
     {

@@ -13,6 +13,13 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setFont(f);
 }
 
+void LinkLabel::mousePressEvent(QMouseEvent* event)
+{
+    // The press is the link's: the pane under it neither sees it nor takes
+    // the focus from where the user was typing.
+    event->accept();
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -1,7 +1,7 @@
 #include "frmMain.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "browse/browse.h"
+#include "result_list_box.h"
 #include "strip_pane.h"
 #include "ui/common/fonts.h"
 #include "ui/common/link_label.h"
@@ -27,33 +28,28 @@ QRect TwipsRect(int left, int top, int width, int height)
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
-// A picture box used as a pane: opaque, borderless, and a focus stop of its own.
+// A picture box used as a pane: opaque, borderless, and a focus stop of its
+// own. A click on its own area focuses it; a click on a link it holds does not.
+class Pane final : public QWidget {
+public:
+    explicit Pane(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::TabFocus); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        setFocus(Qt::MouseFocusReason);
+        QWidget::mousePressEvent(event);
+    }
+};
+
 QWidget* MakePane(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* pane = new QWidget(parent);
+    auto* pane = new Pane(parent);
     pane->setObjectName(QString::fromLatin1(name));
     pane->setGeometry(geometry);
     pane->setAutoFillBackground(true);
-    pane->setFocusPolicy(Qt::StrongFocus);
     return pane;
 }
-
-// A list box whose first Down, with nothing selected yet, selects the first
-// row rather than skipping to the second.
-class ResultListBox final : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Down && selectedItems().isEmpty() && currentItem()) {
-            currentItem()->setSelected(true);
-            return;
-        }
-        QListWidget::keyPressEvent(event);
-    }
-};
 
 QListWidget* MakeList(QWidget* parent, const char* name, QRect geometry)
 {
@@ -137,7 +133,9 @@ void frmMain::createControls()
     cmdFind_ = new QPushButton(QStringLiteral("Найти"), picTopPane_);
     cmdFind_->setObjectName(QStringLiteral("cmdFind"));
     cmdFind_->setGeometry(TwipsRect(5220, 60, 915, 315));
+    // Drawn as the default button; Enter reaches it through the shortcut below.
     cmdFind_->setAutoDefault(false);
+    cmdFind_->setDefault(true);
     connect(cmdFind_, &QPushButton::clicked, this, &frmMain::onFindClicked);
     txtFind_->raise();
 
