@@ -30,26 +30,19 @@ frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
     const QFont boldLink = DialogFont(true, true);
 
     addImage("Image1", QStringLiteral(":/grinmark/grinmark_icon.png"), 120, 150);
-    auto* lblTitle = addLabel("lblTitle", ToQString(ABOUT_TITLE), bold,
-                              810, 150, 4785, 300);
+    auto* lblTitle = addLabel("lblTitle", ToQString(ABOUT_TITLE), bold, 810, 150, 4785, 300);
     lblVersion_ = addLabel("lblVersion", ToQString(ABOUT_VERSION_LABEL), bold, 810, 420, 3885, 225);
-    auto* lblDescription = addLabel(
-        "lblDescription",
-        ToQString(ABOUT_DESCRIPTION),
-        bold, 810, 690, 5325, 1050);
-    auto* lblWWW = addLink("lblWWW", MAKER_WEB_ADDRESS,
-                           ToQString(WEB_LINK_TIP), boldLink,
-                           MAGENTA, 750, 1290);
-    auto* lblEMail = addLink("lblEMail", MAKER_EMAIL_ADDRESS,
-                             ToQString(MAIL_LINK_TIP), boldLink,
+    auto* lblDescription =
+        addLabel("lblDescription", ToQString(ABOUT_DESCRIPTION), bold, 810, 690, 5325, 1050);
+    auto* lblWWW =
+        addLink("lblWWW", MAKER_WEB_ADDRESS, ToQString(WEB_LINK_TIP), boldLink, MAGENTA, 750, 1290);
+    auto* lblEMail = addLink("lblEMail", MAKER_EMAIL_ADDRESS, ToQString(MAIL_LINK_TIP), boldLink,
                              MAGENTA, 750, 1530, 1695, 225);
     // The grey line in front of the wider white one reads as an etched groove.
     addLine("Line1(0)", 105, 6210, 6000, WHITE, 2);
     addLine("Line1(1)", 90, 6210, 6000, GREY, 1);
-    auto* lblDisclaimer = addLabel(
-        "lblDisclaimer",
-        ToQString(ABOUT_DISCLAIMER),
-        bold, 90, 6060, 4800, 855);
+    auto* lblDisclaimer =
+        addLabel("lblDisclaimer", ToQString(ABOUT_DISCLAIMER), bold, 90, 6060, 4800, 855);
     addOkButton("cmdOK", 5280, 6120, 945, 465);
 
     for (QLabel* label : {lblTitle, lblVersion_, lblDescription, lblDisclaimer})

@@ -27,8 +27,9 @@ void frmAbout::Create(HWND owner, HWND* slot, ShellExecuteAFn shellExecute)
 
 frmAbout::frmAbout(HWND* slot, ShellExecuteAFn shellExecute) : InfoDialog(slot, shellExecute)
 {
-    picture_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ABOUT),
-                                               IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    picture_ =
+        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ABOUT),
+                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 frmAbout::~frmAbout()
@@ -48,19 +49,14 @@ void frmAbout::createControls()
     addImage(ID_IMAGE1, IDI_GRINMARK, 120, 150);
     addLabel(ID_LBLTITLE, ABOUT_TITLE, text, 810, 150, 4785, 300);
     addLabel(ID_LBLVERSION, ABOUT_VERSION_LABEL, text, 810, 420, 3885, 225);
-    addLabel(ID_LBLDESCRIPTION,
-             ABOUT_DESCRIPTION, text,
-             810, 690, 5325, 1050);
-    addLink(ID_LBLWWW, MAKER_WEB_ADDRESS, MAKER_WEB_ADDRESS,
-            WEB_LINK_TIP, fittedLink, 750, 1290, 0, 195);
-    addLink(ID_LBLEMAIL, MAKER_EMAIL_ADDRESS, MAIL_LINK, MAIL_LINK_TIP,
-            link, 750, 1530, 1695, 225);
+    addLabel(ID_LBLDESCRIPTION, ABOUT_DESCRIPTION, text, 810, 690, 5325, 1050);
+    addLink(ID_LBLWWW, MAKER_WEB_ADDRESS, MAKER_WEB_ADDRESS, WEB_LINK_TIP, fittedLink, 750, 1290, 0,
+            195);
+    addLink(ID_LBLEMAIL, MAKER_EMAIL_ADDRESS, MAIL_LINK, MAIL_LINK_TIP, link, 750, 1530, 1695, 225);
     // The grey line in front of the wider white one reads as an etched groove.
     addLine(105, 6210, 6000, WHITE, 2);
     addLine(90, 6210, 6000, GREY, 1);
-    addLabel(ID_LBLDISCLAIMER,
-             ABOUT_DISCLAIMER,
-             text, 90, 6060, 4800, 855);
+    addLabel(ID_LBLDISCLAIMER, ABOUT_DISCLAIMER, text, 90, 6060, 4800, 855);
     addOkButton(ID_CMDOK, 5280, 6120, 945, 465);
 
     SetVersionText();
