@@ -4,7 +4,7 @@
 # 1251; Wine's bitmap fonts linked in, so "MS Sans Serif" has its Cyrillic
 # face; unmanaged X11 windows, so closing a window does not wait for a window
 # manager). Runs are serialised on the prefix: one Wine desktop has one
-# foreground window. Without a DISPLAY the program gets an Xvfb of its own.
+# foreground window. The program gets an Xvfb of its own.
 # Nothing of Wine is left running afterwards.
 set -uo pipefail
 prefix=$1
@@ -27,17 +27,22 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-if [ -z "${DISPLAY:-}" ]; then
-  displayfile=$(mktemp)
-  Xvfb -displayfd 8 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 8>"$displayfile" 9>&- >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$displayfile" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=:$(head -n1 "$displayfile")
-  rm -f "$displayfile"
+# Always a display of its own: the tests look at the foreground window and the
+# focus, which a desktop in use would disturb.
+displayfile=$(mktemp)
+Xvfb -displayfd 8 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 8>"$displayfile" 9>&- >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$displayfile" ] && break
+  sleep 0.05
+done
+display=$(head -n1 "$displayfile")
+rm -f "$displayfile"
+if [ -z "$display" ]; then
+  echo "wine-run.sh: Xvfb did not start" >&2
+  exit 1
 fi
+export DISPLAY=:$display
 
 if [ ! -e "$prefix/.grinmark-ready" ]; then
   wineboot -i >/dev/null 2>&1 9>&-

@@ -218,6 +218,30 @@ TEST_CASE(tab_visits_the_focus_stops_in_order_both_ways)
     }
 }
 
+TEST_CASE(arrow_keys_never_put_the_focus_on_a_label)
+{
+    MainWindowFixture f;
+    const auto& c = f.c;
+    const HWND stops[] = {c.chkSearchDescrs, c.chkMatchCase,  c.cmdFind, c.picLeftPane,
+                          c.picTopPane,      c.picPaneBottom, c.Pic};
+    for (HWND stop : stops) {
+        for (WORD arrow : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT}) {
+            SetFocus(stop);
+            Settle();
+            CONTEXT(std::to_string(GetDlgCtrlID(stop)) + " arrow " + std::to_string(arrow));
+            Press(arrow);
+            CHECK(GetFocus() == stop);
+        }
+    }
+    // The list still moves its pick with them.
+    f.search(u":-)");
+    SetFocus(c.lstSmileys);
+    Press(VK_DOWN);
+    Press(VK_DOWN);
+    CHECK(GetFocus() == c.lstSmileys);
+    CHECK_EQ(f.window.selectedRow(), std::int16_t(1));
+}
+
 TEST_CASE(enter_searches_from_every_focus_stop)
 {
     MainWindowFixture f;

@@ -329,6 +329,11 @@ TEST_CASE(dialogs_close_by_ok_enter_and_close_box_but_not_by_esc)
         REQUIRE(dialog);
         Press(VK_ESCAPE);
         CHECK(IsWindow(dialog) && IsWindowVisible(dialog));
+        // OK is the only focus: the arrows do not walk it onto a label.
+        for (WORD arrow : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT}) {
+            Press(arrow);
+            CHECK(GetFocus() == GetDlgItem(dialog, IDOK));
+        }
         Press(VK_RETURN);
         CHECK(!IsWindow(dialog));
         CHECK(f.dialog(which) == nullptr);

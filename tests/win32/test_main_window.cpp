@@ -308,6 +308,25 @@ TEST_CASE(logo_shows_its_white_letters_over_the_bands)
     CHECK_EQ(ScreenPixel(f.c.Pic, POINT{1, 300}), f.window.strip().bitmapPixel(1, 300));
 }
 
+// A shortcut set to "maximised" starts the window at its one size, strip painted.
+TEST_CASE(a_maximised_start_opens_at_the_one_size)
+{
+    frmMain window{RecordShellExecute};
+    window.show(SW_SHOWMAXIMIZED);
+    CHECK(WaitFor([&] { return IsWindowVisible(window.hwnd()) != FALSE; }));
+    Settle();
+    CHECK(!IsZoomed(window.hwnd()));
+    const SIZE client = ClientSize(window.hwnd());
+    CHECK_EQ(client.cx, 415);
+    CHECK_EQ(window.strip().paintings(), 1);
+    ShowWindow(window.hwnd(), SW_MAXIMIZE);  // another program asking
+    Settle();
+    CHECK(!IsZoomed(window.hwnd()));
+    CHECK_EQ(ClientSize(window.hwnd()).cx, 415);
+    DestroyWindow(window.hwnd());
+    Settle();
+}
+
 TEST_CASE(strip_is_painted_on_first_show_and_on_restore_only)
 {
     MainWindowFixture f;

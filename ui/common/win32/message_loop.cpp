@@ -22,6 +22,17 @@ UINT TranslateKeysMessage()
     return message;
 }
 
+bool IsArrowKey(WPARAM key)
+{
+    return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+}
+
+bool WantsArrows(HWND control, MSG& msg)
+{
+    const LRESULT code = SendMessageW(control, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+    return (code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
+}
+
 int RunMessageLoop()
 {
     MSG msg;

@@ -17,4 +17,8 @@ int RunMessageLoop();
 // Handles whatever is queued now and returns; WM_QUIT is dropped.
 void PumpMessages();
 
+bool IsArrowKey(WPARAM key);
+// Whether the control asks for the arrow keys itself (a text box, a list).
+bool WantsArrows(HWND control, MSG& msg);
+
 }  // namespace grinmark

@@ -106,8 +106,18 @@ void InfoDialog::initialise()
 INT_PTR InfoDialog::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == TranslateKeysMessage()) {
-        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT,
-                          IsDialogMessageW(hwnd_, reinterpret_cast<MSG*>(lParam)));
+        auto* msg = reinterpret_cast<MSG*>(lParam);
+        // OK is the one focus: arrows would walk it onto the labels.
+        if (msg->message == WM_KEYDOWN && IsArrowKey(msg->wParam)) {
+            SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
+        // Enter or Alt+F4 may close the dialog inside IsDialogMessage, and
+        // delete this object with it: keep to the handle from here on.
+        const HWND dialog = hwnd_;
+        const BOOL handled = IsDialogMessageW(dialog, msg);
+        if (IsWindow(dialog))
+            SetWindowLongPtrW(dialog, DWLP_MSGRESULT, handled);
         return TRUE;
     }
     switch (message) {

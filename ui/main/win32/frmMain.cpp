@@ -118,6 +118,9 @@ frmMain::~frmMain()
 
 void frmMain::show(int command)
 {
+    // A shortcut set to start maximised gets the window at its one size.
+    if (command == SW_SHOWMAXIMIZED)
+        command = SW_SHOWNORMAL;
     ShowWindow(hwnd_, command);
     UpdateWindow(hwnd_);
 }
@@ -165,10 +168,17 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_SIZE:
-        if (wParam == SIZE_MINIMIZED) {
+        if (wParam == SIZE_MAXIMIZED) {
+            // Whatever maximised it (another program's ShowWindow), the window
+            // goes back to its one size.
+            ShowWindow(hwnd_, SW_SHOWNORMAL);
+        } else if (wParam == SIZE_MINIMIZED) {
             minimised_ = true;
-        } else if (wParam == SIZE_RESTORED && minimised_) {
+        } else if (wParam == SIZE_RESTORED && (minimised_ || (!shown_ && IsWindowVisible(hwnd_)))) {
+            // Restored, or shown for the first time by a show that sent no
+            // WM_SHOWWINDOW (a start minimised or maximised).
             minimised_ = false;
+            shown_ = true;
             strip_->paint();
         }
         break;
@@ -286,6 +296,11 @@ bool frmMain::translateKeys(MSG& msg)
         moveFocus(GetFocus(), !KeyDown(VK_SHIFT));
         return true;
     }
+    // The dialog manager's arrow keys walk the windows in creation order,
+    // labels included; only the controls that use them (the text box, the
+    // list) get them.
+    if (msg.message == WM_KEYDOWN && IsArrowKey(msg.wParam) && !WantsArrows(msg.hwnd, msg))
+        return true;
     // Enter presses cmdFind (DM_GETDEFID), the access keys of the captions.
     return IsDialogMessageW(hwnd_, &msg) != FALSE;
 }
