@@ -222,4 +222,17 @@ HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR operation, LPCSTR file, L
     return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(SE_ERR_NOASSOC));
 }
 
+Box BoxIn(HWND window, HWND parent)
+{
+    const RECT r = RectIn(window, parent);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+LOGFONTW FontOf(HWND control)
+{
+    LOGFONTW lf{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    return lf;
+}
+
 }  // namespace grinmark::test

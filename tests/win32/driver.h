@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,19 @@ std::wstring ClassName(HWND window);
 // The client rectangle of `window` in the client coordinates of `parent`.
 RECT RectIn(HWND window, HWND parent);
 SIZE ClientSize(HWND window);
+
+// A control's place and size, comparable and printable.
+struct Box {
+    int left, top, width, height;
+    friend bool operator==(const Box&, const Box&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Box& b)
+    {
+        return out << b.left << "," << b.top << " " << b.width << "x" << b.height;
+    }
+};
+Box BoxIn(HWND window, HWND parent);
+// The font a control draws with.
+LOGFONTW FontOf(HWND control);
 
 // The ShellExecuteA stand-in's record of its last call.
 struct ShellCall {

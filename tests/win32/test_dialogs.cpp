@@ -97,28 +97,6 @@ std::u16string ToolTipOf(HWND dialog, HWND control)
     return reinterpret_cast<const char16_t*>(text);
 }
 
-struct Box {
-    int left, top, width, height;
-    friend bool operator==(const Box&, const Box&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Box& b)
-    {
-        return out << b.left << "," << b.top << " " << b.width << "x" << b.height;
-    }
-};
-
-Box BoxIn(HWND window, HWND parent)
-{
-    const RECT r = RectIn(window, parent);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-LOGFONTW FontOf(HWND control)
-{
-    LOGFONTW lf{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof lf, &lf);
-    return lf;
-}
-
 bool InFrontOf(HWND window, HWND other)
 {
     for (HWND w = GetWindow(other, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))

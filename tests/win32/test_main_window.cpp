@@ -13,28 +13,6 @@ using namespace grinmark::test;
 
 namespace {
 
-struct Box {
-    int left, top, width, height;
-    friend bool operator==(const Box&, const Box&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Box& b)
-    {
-        return out << b.left << "," << b.top << " " << b.width << "x" << b.height;
-    }
-};
-
-Box BoxIn(HWND window, HWND parent)
-{
-    const RECT r = RectIn(window, parent);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-LOGFONTW FontOf(HWND control)
-{
-    LOGFONTW lf{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof lf, &lf);
-    return lf;
-}
-
 int TextWidth(HWND control, std::u16string_view text)
 {
     HDC dc = GetDC(control);
