@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "qt_u16.h"
+#include "visible_windows.h"
 #include "ui/common/link_label.h"
 #include "ui/dialogs/dialog_openers.h"
 #include "ui/dialogs/frmAbout.h"
@@ -46,15 +47,6 @@ public:
         edit->setGeometry(10, 10, 250, 25);
     }
 };
-
-std::set<QWidget*> VisibleWindows()
-{
-    std::set<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            windows.insert(w);
-    return windows;
-}
 
 QString OkName(Which which)
 {

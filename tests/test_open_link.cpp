@@ -9,6 +9,7 @@
 #include <set>
 
 #include "qt_u16.h"
+#include "visible_windows.h"
 #include "ui/common/link_label.h"
 #include "ui/dialogs/dialog_openers.h"
 #include "ui/dialogs/frmAbout.h"
@@ -73,15 +74,6 @@ private:
     QByteArray savedPath_ = qgetenv("PATH");
     QString savedDir_ = QDir::currentPath();
 };
-
-std::set<QWidget*> VisibleWindows()
-{
-    std::set<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            windows.insert(w);
-    return windows;
-}
 
 }  // namespace
 
