@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
@@ -20,8 +21,8 @@ void ReportStartup(QtMsgType type, const QMessageLogContext&, const QString& mes
         return;
     }
     const QString reason = startupWarning.isEmpty()
-                               ? message.section(QLatin1Char('\n'), 0, 0)
-                               : startupWarning.section(QLatin1String(": "), -1);
+        ? message.section(QLatin1Char('\n'), 0, 0)
+        : startupWarning.section(QLatin1String(": "), -1);
     std::fprintf(stderr, "grinmark: cannot open a window: %s\n", qPrintable(reason));
     std::_Exit(1);
 }
@@ -29,8 +30,8 @@ void ReportStartup(QtMsgType type, const QMessageLogContext&, const QString& mes
 bool HasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 }  // namespace

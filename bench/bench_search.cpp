@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long a search takes: the core over the catalog, and the window's whole
 // search with listing against only filling the list with the same rows.
 //   bench_search [--benchmark_filter=...]
@@ -112,7 +113,8 @@ BENCHMARK(StartBareWindow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts, shows one window, lets it paint, and quits: `startup_probe main` for
 // the main window, `startup_probe bare` for an empty window of the same size,
 // `startup_probe text` for that window with one line of text (it loads fonts).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browse.h"
 
 #include "catalog/decimal_text.h"
@@ -47,7 +48,7 @@ void RunSearch(WindowControls& window, const Catalog& catalog)
     const bool inDescrs = window.searchDescrsTicked();
     for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
         const bool hit = ContainsText(catalog.arrEmoticons[i], sought, comparison) ||
-                         (inDescrs && ContainsText(catalog.arrDescrs[i], sought, comparison));
+            (inDescrs && ContainsText(catalog.arrDescrs[i], sought, comparison));
         if (hit) {
             window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
             window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a category click, a search and a selection do to the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Substring tests, exact and case-insensitive.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operations that browsing, search and selection need from the main
 // window. The Qt window, the Windows window and the tests' fake implement it.
 #pragma once
@@ -13,9 +14,9 @@ struct LinkColour {
     friend constexpr bool operator==(LinkColour, LinkColour) = default;
 };
 
-inline constexpr LinkColour LINK_BLUE{0, 0, 255};     // at rest
+inline constexpr LinkColour LINK_BLUE{0, 0, 255};       // at rest
 inline constexpr LinkColour LINK_MAGENTA{255, 0, 255};  // the category being browsed
-inline constexpr LinkColour LINK_RED{255, 0, 0};      // category of the hit picked
+inline constexpr LinkColour LINK_RED{255, 0, 0};        // category of the hit picked
 
 // lstSmileys is shown; lstDescrs and lstCategories are hidden row stores that
 // run parallel to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in catalog: 516 emoticon entries in 15 categories.
 #pragma once
 

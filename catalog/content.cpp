@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The catalog's content: 516 rows in 15 blocks, one per category, in category
 // order. A row is the emoticon (its key) and the lines of its description;
 // FillCatalog joins the lines with CR LF. The trailing numbers are catalog
 // indices, counted from 0 across the blocks.
 #include "content.h"
 
+// The table reads as a reference, one row a line, aligned by hand.
+// clang-format off
 namespace grinmark {
 namespace {
 // 0: Основные, rows 0 to 6
@@ -603,3 +606,4 @@ const std::array<ContentBlock, 15> CONTENT_BLOCKS = {{
 }};
 
 }  // namespace grinmark
+// clang-format on

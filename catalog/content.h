@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalog's rows as written in the source, block by block.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows program with mingw-w64 (the -posix compilers, for
 # std::thread and friends) into a self-contained exe: only system DLLs imported.
 # Programs built here run under Wine through wine-run.sh, in a prefix of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine:  wine-run.sh PREFIX PROGRAM [ARGS...]
 # The prefix is created on first use (Russian locale, so the ANSI code page is
 # 1251; Wine's bitmap fonts linked in, so "MS Sans Serif" has its Cyrillic

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Windows program, build-windows/Grinmark.exe, with mingw-w64.
 # A different build directory can be given as the first argument.
 set -euo pipefail

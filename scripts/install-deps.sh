@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, testing and running Grinmark need.
 # Idempotent: when every package is present it installs nothing.
 #   install-deps.sh          build, run and test the Linux program
@@ -6,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6widgets6 qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the README's pictures of the main window in a real X session
 # (Xvfb with a small window manager), so they show the title bar too.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Windows program and its tests with mingw-w64 and runs the tests
 # under Wine, in a Wine prefix of the build tree's own (made on first use).
 #   test-windows.sh [--screenshots] [BUILD_DIR]

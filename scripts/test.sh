@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Grinmark and runs every test headless: the Linux program's tests, then
 # the Windows program's under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh" windows
+bash "$root/scripts/check-format.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j4

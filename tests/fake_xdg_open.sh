@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Stands in for xdg-open: records its working directory and arguments (NUL
 # separated, count first) next to itself, then waits for the test to release
 # it, so a caller that waited for it to finish would be caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lets QTest compare and print UTF-16 strings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QTest>
 
 #include "browse/browse.h"
@@ -103,7 +104,8 @@ private Q_SLOTS:
         QTest::newRow("&#") << "&#" << false << false << 2 << "Найдено 2 смайлика";
         QTest::newRow("quotation mark") << "\"" << false << false << 4 << "Найдено 4 смайлика";
         QTest::newRow("Сарказм") << "Сарказм" << true << false << 3 << "Найдено 3 смайлика";
-        QTest::newRow("сарказм with case") << "сарказм" << true << true << 0 << "Найдено 0 смайликов";
+        QTest::newRow("сарказм with case")
+            << "сарказм" << true << true << 0 << "Найдено 0 смайликов";
         QTest::newRow("trailing blank kept") << ":-) " << false << false << 1 << "Найден 1 смайлик";
     }
     void searchFigures()
@@ -134,9 +136,10 @@ private Q_SLOTS:
         int previous = -1;
         for (std::size_t r = 0; r < w.smileys.size(); ++r) {
             int i = previous + 1;
-            while (i < CATALOG_SIZE && !(catalog.arrEmoticons[i] == w.smileys[r] &&
-                                         catalog.arrDescrs[i] == w.descrs[r] &&
-                                         catalog.arrCategories[i] == w.categories[r]))
+            while (i < CATALOG_SIZE &&
+                   !(catalog.arrEmoticons[i] == w.smileys[r] &&
+                     catalog.arrDescrs[i] == w.descrs[r] &&
+                     catalog.arrCategories[i] == w.categories[r]))
                 ++i;
             QVERIFY2(i < CATALOG_SIZE, "row out of catalog order or not parallel");
             previous = i;
@@ -149,6 +152,7 @@ private Q_SLOTS:
     }
 
     // Whatever came before, the three lists hold exactly what the last action put there.
+    // clang-format off
     void secondActionReplacesTheRows_data()
     {
         QTest::addColumn<QString>("first");
@@ -158,6 +162,7 @@ private Q_SLOTS:
         QTest::newRow("search, browse") << "search " << "browse 12";
         QTest::newRow("search, search") << "search " << "search улыб";
     }
+    // clang-format on
     void secondActionReplacesTheRows()
     {
         QFETCH(QString, first);
@@ -184,7 +189,8 @@ private Q_SLOTS:
         }
         QCOMPARE(w.smileys.size(), expected.size());
         QCOMPARE(w.descrs.size(), expected.size());
-        QCOMPARE(w.categories.size(), second.startsWith(QLatin1String("search")) ? expected.size() : 0);
+        QCOMPARE(w.categories.size(),
+                 second.startsWith(QLatin1String("search")) ? expected.size() : 0);
         for (std::size_t r = 0; r < expected.size(); ++r) {
             QCOMPARE(Q(w.smileys[r]), Q(catalog.arrEmoticons[expected[r]]));
             QCOMPARE(Q(w.descrs[r]), Q(catalog.arrDescrs[expected[r]]));
@@ -232,7 +238,7 @@ private Q_SLOTS:
         w.findText = u":-)";
         RunSearch(w, catalog);
         QCOMPARE(LinkOf(w, LINK_MAGENTA), -1);
-        QCOMPARE(LinkOf(w, LINK_BLUE), -2);  // all of them
+        QCOMPARE(LinkOf(w, LINK_BLUE), -2);               // all of them
         QCOMPARE(Q(w.status), Q(catalog.arrDescrs[67]));  // the search keeps the description
         QCOMPARE(w.selected, std::int16_t(-1));
     }

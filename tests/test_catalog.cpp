@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QTest>
 
 #include "catalog/catalog.h"
@@ -75,7 +76,8 @@ private Q_SLOTS:
         for (int n = 0; n < CATEGORY_COUNT; ++n)
             captions[n] = CATEGORY_NAMES[n];
         AppendCategoryCounts(catalog, captions);
-        const int counts[CATEGORY_COUNT] = {7, 48, 12, 15, 34, 72, 55, 32, 35, 29, 42, 54, 6, 7, 68};
+        const int counts[CATEGORY_COUNT] = {7,  48, 12, 15, 34, 72, 55, 32,
+                                            35, 29, 42, 54, 6,  7,  68};
         for (int n = 0; n < CATEGORY_COUNT; ++n)
             QCOMPARE(Q(captions[n]), Q(CATEGORY_NAMES[n]) + QStringLiteral(" (%1)").arg(counts[n]));
         QCOMPARE(Q(captions[0]), QStringLiteral("Основные (7)"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalog's content checked over the whole table: keys row for
 // row, block bounds, the given descriptions, the shared groups, the famous
 // names, line counts, lengths, where special characters occur, code page 1251,
@@ -24,6 +25,8 @@ using namespace grinmark;
 using namespace Qt::StringLiterals;
 
 namespace {
+// The expected content, one row a line as in the catalog.
+// clang-format off
 
 // Stands for a line that is ours to fill as "(a famous person's name)".
 constexpr std::u16string_view NAME = u"*";
@@ -309,6 +312,8 @@ QList<int> rowsWhere(Predicate predicate)
 
 }  // namespace
 
+// clang-format on
+
 class TestContent : public QObject {
     Q_OBJECT
 
@@ -338,7 +343,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        const struct { const char16_t* name; int first, last; } table[] = {
+        const struct {
+            const char16_t* name;
+            int first, last;
+        } table[] = {
             {u"Основные", 0, 6},
             {u"С измененным ртом", 7, 54},
             {u"С измененным носом", 55, 66},
@@ -401,7 +409,7 @@ private Q_SLOTS:
     void keyCharacters()
     {
         const std::map<int, std::u16string> expected = {
-            {114, u"Ю"}, {117, u"»"}, {163, u"Ж"}, {174, u"§"}, {224, u"Ж"},
+            {114, u"Ю"}, {117, u"»"}, {163, u"Ж"},  {174, u"§"}, {224, u"Ж"},
             {321, u"©"}, {451, u"Є"}, {454, u"‘’"}, {487, u"°"},
         };
         std::map<int, std::u16string> found;
@@ -451,9 +459,8 @@ private Q_SLOTS:
             if (!row.lines[1].empty())
                 expected << row.index;
         QCOMPARE(expected.size(), 62);
-        const QList<int> actual = rowsWhere([&](int i) {
-            return catalog.arrDescrs[i].find(u"\r\n") != std::u16string::npos;
-        });
+        const QList<int> actual = rowsWhere(
+            [&](int i) { return catalog.arrDescrs[i].find(u"\r\n") != std::u16string::npos; });
         QVERIFY2(actual == expected, qPrintable(rowsText(actual)));
     }
 
@@ -501,18 +508,17 @@ private Q_SLOTS:
     // from every other name and from every line of every other row.
     void famousNames()
     {
-        struct Slot { int row; int line; QList<int> rows; };
+        struct Slot {
+            int row;
+            int line;
+            QList<int> rows;
+        };
         const Slot nameSlots[] = {
-            {90, 1, {90}},
-            {397, 0, {397, 398, 399, 400, 401}},
-            {403, 0, {403}},
-            {403, 1, {403}},
-            {404, 0, {404}},
-            {409, 0, {409, 410}},
-            {414, 0, {414, 415}},
-            {416, 0, {416, 417}},
-            {421, 0, {421, 422}},
-            {434, 0, {434, 510}},
+            {90, 1, {90}},        {397, 0, {397, 398, 399, 400, 401}},
+            {403, 0, {403}},      {403, 1, {403}},
+            {404, 0, {404}},      {409, 0, {409, 410}},
+            {414, 0, {414, 415}}, {416, 0, {416, 417}},
+            {421, 0, {421, 422}}, {434, 0, {434, 510}},
         };
         std::set<std::u16string> names;
         for (const Slot& slot : nameSlots) {
@@ -525,9 +531,11 @@ private Q_SLOTS:
             for (int i = 0; i < CATALOG_SIZE; ++i) {
                 const std::vector<std::u16string> lines = linesOf(catalog.arrDescrs[i]);
                 for (std::size_t n = 0; n < lines.size(); ++n) {
-                    const bool own = slot.rows.contains(i) && (i != slot.row || int(n) == slot.line);
+                    const bool own =
+                        slot.rows.contains(i) && (i != slot.row || int(n) == slot.line);
                     if (!own)
-                        QVERIFY2(lines[n] != name, qPrintable(q(name) + u" at "_s + QString::number(i)));
+                        QVERIFY2(lines[n] != name,
+                                 qPrintable(q(name) + u" at "_s + QString::number(i)));
                 }
             }
         }
@@ -577,9 +585,8 @@ private Q_SLOTS:
         QFETCH(QString, characters);
         QFETCH(QList<int>, rows);
         const std::u16string set = u(characters);
-        const QList<int> actual = rowsWhere([&](int i) {
-            return catalog.arrDescrs[i].find_first_of(set) != std::u16string::npos;
-        });
+        const QList<int> actual = rowsWhere(
+            [&](int i) { return catalog.arrDescrs[i].find_first_of(set) != std::u16string::npos; });
         QVERIFY2(actual == rows, qPrintable(rowsText(actual)));
     }
 
@@ -589,7 +596,8 @@ private Q_SLOTS:
         for (int i : {46, 86}) {
             const std::vector<std::u16string> lines = linesOf(catalog.arrDescrs[i]);
             QVERIFY(lines.back().ends_with(u'…'));
-            QCOMPARE(int(std::count(catalog.arrDescrs[i].begin(), catalog.arrDescrs[i].end(), u'…')), 1);
+            QCOMPARE(
+                int(std::count(catalog.arrDescrs[i].begin(), catalog.arrDescrs[i].end(), u'…')), 1);
         }
         QCOMPARE(linesOf(catalog.arrDescrs[86]).size(), std::size_t(1));
     }
@@ -662,14 +670,15 @@ private Q_SLOTS:
         QTest::newRow("улыб case") << u"улыб"_s << false << true << 18 << any;
         QTest::newRow("улыб keys") << u"улыб"_s << true << false << 0 << any;
         QTest::newRow("Сарказм") << u"Сарказм"_s << true << true << 3 << QList<int>({4, 9, 246});
-        QTest::newRow("Сарказм case") << u"Сарказм"_s << false << true << 3 << QList<int>({4, 9, 246});
+        QTest::newRow("Сарказм case")
+            << u"Сарказм"_s << false << true << 3 << QList<int>({4, 9, 246});
         QTest::newRow("сарказм case") << u"сарказм"_s << false << true << 0 << any;
-        QTest::newRow("blank keys") << u" "_s << false << false << 13
-                                    << QList<int>({207, 292, 334, 337, 368, 373, 386, 434, 435, 436,
-                                                   437, 439, 440});
+        QTest::newRow("blank keys")
+            << u" "_s << false << false << 13
+            << QList<int>({207, 292, 334, 337, 368, 373, 386, 434, 435, 436, 437, 439, 440});
         QTest::newRow("&# keys") << u"&#"_s << false << false << 2 << QList<int>({137, 138});
-        QTest::newRow("quote keys") << u"\""_s << false << false << 4
-                                    << QList<int>({53, 64, 469, 474});
+        QTest::newRow("quote keys")
+            << u"\""_s << false << false << 4 << QList<int>({53, 64, 469, 474});
         QTest::newRow(":-p keys") << u":-p"_s << true << false << 2 << QList<int>({21, 241});
         QTest::newRow(":-p keys case") << u":-p"_s << false << false << 0 << any;
     }
@@ -685,7 +694,7 @@ private Q_SLOTS:
         const Comparison comparison = ignoreCase ? Comparison::IgnoreCase : Comparison::Exact;
         const QList<int> hits = rowsWhere([&](int i) {
             return ContainsText(catalog.arrEmoticons[i], text, comparison) ||
-                   (withDescriptions && ContainsText(catalog.arrDescrs[i], text, comparison));
+                (withDescriptions && ContainsText(catalog.arrDescrs[i], text, comparison));
         });
         QCOMPARE(hits.size(), count);
         if (!rows.isEmpty())
@@ -699,7 +708,8 @@ private Q_SLOTS:
         for (int i = 0; i < CATALOG_SIZE; ++i)
             if (ContainsText(catalog.arrEmoticons[i], u":-)", Comparison::IgnoreCase))
                 ++counts[*CategoryIndexOf(catalog.arrCategories[i])];
-        const std::array<int, CATEGORY_COUNT> expected = {1, 0, 0, 0, 0, 42, 3, 0, 0, 0, 13, 10, 1, 1, 0};
+        const std::array<int, CATEGORY_COUNT> expected = {1, 0, 0,  0,  0, 42, 3, 0,
+                                                          0, 0, 13, 10, 1, 1,  0};
         QVERIFY(counts == expected);
     }
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About and the other-programs dialogs, driven through their real widgets.
 #include <QApplication>
 #include <QColor>
@@ -16,12 +17,12 @@
 #include <vector>
 
 #include "qt_u16.h"
-#include "visible_windows.h"
 #include "ui/common/link_label.h"
 #include "ui/dialogs/dialog_openers.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmOthers.h"
 #include "ui/dialogs/maker.h"
+#include "visible_windows.h"
 
 using namespace grinmark;
 
@@ -83,8 +84,8 @@ private Q_SLOTS:
     void init()
     {
         requests.clear();
-        openers = std::make_unique<DialogOpeners>(
-            [this](NativeWindowHandle h, std::u16string_view link) {
+        openers =
+            std::make_unique<DialogOpeners>([this](NativeWindowHandle h, std::u16string_view link) {
                 requests.push_back({h, std::u16string(link)});
             });
         owner = std::make_unique<OwnerWindow>();
@@ -194,7 +195,8 @@ private Q_SLOTS:
                                           {"title bar close", true},
                                           {"escape", false},
                                           {"escape on dialog", false}})
-                QTest::addRow("%s %s", tag, action) << which << QString::fromLatin1(action) << closes;
+                QTest::addRow("%s %s", tag, action)
+                    << which << QString::fromLatin1(action) << closes;
         }
     }
     void closing()
@@ -299,8 +301,9 @@ private Q_SLOTS:
             QSKIP("the window manager may centre dialogs on their owner itself");
         QDialog* others = open(Which::Others);
         QVERIFY(QTest::qWaitForWindowExposed(others));
-        QVERIFY((others->frameGeometry().center() - owner->frameGeometry().center())
-                    .manhattanLength() > 20);
+        QVERIFY(
+            (others->frameGeometry().center() - owner->frameGeometry().center()).manhattanLength() >
+            20);
     }
 
     void links_data()
@@ -314,14 +317,14 @@ private Q_SLOTS:
         const QString site = QStringLiteral("Щелкните здесь для открытия моего сайта");
         const QString mail = QStringLiteral("Щелкните здесь для отправки мне письма");
         const QColor magenta(255, 0, 255), blue(0, 0, 255);
-        QTest::newRow("about site") << Which::About << QStringLiteral("lblWWW")
-                                    << Q(MAKER_WEB_ADDRESS) << site << magenta
-                                    << Q(MAKER_WEB_ADDRESS);
+        QTest::newRow("about site")
+            << Which::About << QStringLiteral("lblWWW") << Q(MAKER_WEB_ADDRESS) << site << magenta
+            << Q(MAKER_WEB_ADDRESS);
         QTest::newRow("about mail") << Which::About << QStringLiteral("lblEMail")
                                     << Q(MAKER_EMAIL_ADDRESS) << mail << magenta << Q(MAIL_LINK);
-        QTest::newRow("others site") << Which::Others << QStringLiteral("lblWWW")
-                                     << Q(MAKER_WEB_ADDRESS) << site << blue
-                                     << Q(MAKER_WEB_ADDRESS);
+        QTest::newRow("others site")
+            << Which::Others << QStringLiteral("lblWWW") << Q(MAKER_WEB_ADDRESS) << site << blue
+            << Q(MAKER_WEB_ADDRESS);
         QTest::newRow("others signature") << Which::Others << QStringLiteral("lblEMail")
                                           << Q(MAKER_SIGNATURE) << mail << blue << Q(MAIL_LINK);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the committed pictures: the properties the windows rely on, and that
 // the Windows copies (.ico, .cur, .bmp) show the same pixels as the pictures
 // the Qt build embeds.
@@ -25,15 +26,9 @@ QByteArray readAll(const QString& relative)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int le16(const QByteArray& b, int at)
-{
-    return int(uchar(b[at])) | int(uchar(b[at + 1])) << 8;
-}
+int le16(const QByteArray& b, int at) { return int(uchar(b[at])) | int(uchar(b[at + 1])) << 8; }
 
-int le32(const QByteArray& b, int at)
-{
-    return le16(b, at) | le16(b, at + 2) << 16;
-}
+int le32(const QByteArray& b, int at) { return le16(b, at) | le16(b, at + 2) << 16; }
 
 bool opaqueBlack(QRgb c) { return c == qRgba(0, 0, 0, 255); }
 bool opaqueWhite(QRgb c) { return c == qRgba(255, 255, 255, 255); }
@@ -79,14 +74,18 @@ IconFile parseIcon(const QByteArray& b)
             if (f.bits == 24) {
                 p = xor0 + row * xorStride + 3 * x;
             } else {
-                const int index = (uchar(b[xor0 + row * xorStride + x / 2]) >> (x % 2 ? 0 : 4)) & 0xF;
+                const int index =
+                    (uchar(b[xor0 + row * xorStride + x / 2]) >> (x % 2 ? 0 : 4)) & 0xF;
                 p = palette + 4 * index;
             }
             const bool clear = uchar(b[and0 + row * andStride + x / 8]) & (0x80 >> (x % 8));
             const QRgb colour = qRgb(uchar(b[p + 2]), uchar(b[p + 1]), uchar(b[p]));
             // A clear pixel must also be black in the colour bitmap, or it
             // would tint the screen behind it; mark such pixels visibly.
-            f.image.setPixel(x, y, clear ? (colour == qRgb(0, 0, 0) ? qRgba(0, 0, 0, 0) : qRgba(255, 0, 0, 1)) : colour);
+            f.image.setPixel(
+                x, y,
+                clear ? (colour == qRgb(0, 0, 0) ? qRgba(0, 0, 0, 0) : qRgba(255, 0, 0, 1))
+                      : colour);
         }
     }
     return f;
@@ -139,7 +138,8 @@ void TestImages::pictureKinds()
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const int a = qAlpha(image.pixel(x, y));
-            QVERIFY2(a == 0 || a == 255, qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(a).arg(x).arg(y)));
+            QVERIFY2(a == 0 || a == 255,
+                     qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(a).arg(x).arg(y)));
         }
     }
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
@@ -153,7 +153,8 @@ void TestImages::logoIsWhiteLetteringOnClear()
     for (int y = 0; y < logo.height(); ++y) {
         for (int x = 0; x < logo.width(); ++x) {
             const QRgb c = logo.pixel(x, y);
-            QVERIFY2(qAlpha(c) == 0 || opaqueWhite(c), qPrintable(QStringLiteral("%1 at %2,%3").arg(c, 8, 16).arg(x).arg(y)));
+            QVERIFY2(qAlpha(c) == 0 || opaqueWhite(c),
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(c, 8, 16).arg(x).arg(y)));
             if (qAlpha(c))
                 ink |= QRect(x, y, 1, 1);
         }
@@ -182,6 +183,7 @@ void TestImages::cursorTipIsTheHotSpot()
     }
 }
 
+// clang-format off
 void TestImages::iconFilesMatchPictures_data()
 {
     QTest::addColumn<QString>("file");
@@ -198,6 +200,7 @@ void TestImages::iconFilesMatchPictures_data()
     QTest::newRow("program2") << "ui/dialogs/images/program2.ico" << "ui/dialogs/images/program2.png" << 1 << 1 << 24 << 24;
     QTest::newRow("program3") << "ui/dialogs/images/program3.ico" << "ui/dialogs/images/program3.png" << 1 << 1 << 24 << 24;
 }
+// clang-format on
 
 void TestImages::iconFilesMatchPictures()
 {
@@ -210,7 +213,8 @@ void TestImages::iconFilesMatchPictures()
     const QImage expected = loadArgb(picture);
     QVERIFY(!expected.isNull());
     const IconFile icon = parseIcon(readAll(file));
-    QVERIFY2(!icon.image.isNull(), "not a one-image icon file with a complete colour bitmap and mask");
+    QVERIFY2(!icon.image.isNull(),
+             "not a one-image icon file with a complete colour bitmap and mask");
     QCOMPARE(icon.type, type);
     QCOMPARE(icon.width, 32);
     QCOMPARE(icon.height, 32);
@@ -232,6 +236,7 @@ void TestImages::iconFilesMatchPictures()
     }
 }
 
+// clang-format off
 void TestImages::bitmapsMatchPictures_data()
 {
     QTest::addColumn<QString>("bitmap");
@@ -239,6 +244,7 @@ void TestImages::bitmapsMatchPictures_data()
     QTest::newRow("logo") << "ui/main/images/logo.bmp" << "ui/main/images/logo.png";
     QTest::newRow("about") << "ui/dialogs/images/about.bmp" << "ui/dialogs/images/about.jpg";
 }
+// clang-format on
 
 void TestImages::bitmapsMatchPictures()
 {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <QCheckBox>
 #include <QDialog>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -36,7 +37,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<frmMain> window;
 
-    template <typename T> T* control(const char* name) const
+    template <typename T>
+    T* control(const char* name) const
     {
         T* w = window->findChild<T*>(QString::fromLatin1(name));
         if (!w)
@@ -64,7 +66,8 @@ private Q_SLOTS:
         QCOMPARE(control<QPushButton>("cmdFind")->text(), QStringLiteral("Найти"));
         QVERIFY(control<QLineEdit>("txtFind")->text().isEmpty());
         QVERIFY(control<QCheckBox>("chkSearchDescrs")->isChecked());
-        QCOMPARE(control<QCheckBox>("chkSearchDescrs")->text(), QStringLiteral("Искать в &описаниях"));
+        QCOMPARE(control<QCheckBox>("chkSearchDescrs")->text(),
+                 QStringLiteral("Искать в &описаниях"));
         QVERIFY(!control<QCheckBox>("chkMatchCase")->isChecked());
         QCOMPARE(control<QCheckBox>("chkMatchCase")->text(), QStringLiteral("&Учитывать регистр"));
         for (const char* name : {"lstSmileys", "lstDescrs", "lstCategories"})
@@ -157,9 +160,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("k");
         QTest::addColumn<QString>("caption");
-        const int counts[CATEGORY_COUNT] = {7, 48, 12, 15, 34, 72, 55, 32, 35, 29, 42, 54, 6, 7, 68};
+        const int counts[CATEGORY_COUNT] = {7,  48, 12, 15, 34, 72, 55, 32,
+                                            35, 29, 42, 54, 6,  7,  68};
         for (int k = 0; k < CATEGORY_COUNT; ++k)
-            QTest::addRow("%d", k) << k << Q(CATEGORY_NAMES[k]) + QStringLiteral(" (%1)").arg(counts[k]);
+            QTest::addRow("%d", k)
+                << k << Q(CATEGORY_NAMES[k]) + QStringLiteral(" (%1)").arg(counts[k]);
     }
     void linksShowTheirCounts()
     {
@@ -193,9 +198,9 @@ private Q_SLOTS:
 
     void tabVisitsEveryStopInOrder()
     {
-        const QStringList expected = {"chkSearchDescrs", "chkMatchCase", "cmdFind",  "lstSmileys",
-                                      "picLeftPane",     "picTopPane",   "picPaneBottom", "Pic",
-                                      "txtFind"};
+        const QStringList expected = {"chkSearchDescrs", "chkMatchCase", "cmdFind",
+                                      "lstSmileys",      "picLeftPane",  "picTopPane",
+                                      "picPaneBottom",   "Pic",          "txtFind"};
         for (const QString& name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -280,7 +285,8 @@ private Q_SLOTS:
         QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {},
                           smileys->visualItemRect(smileys->item(2)).center());
         QCOMPARE(window->selectedRow(), std::int16_t(2));
-        QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {}, QPoint(20, 180));  // below the rows
+        QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {},
+                          QPoint(20, 180));  // below the rows
         QCOMPARE(window->selectedRow(), std::int16_t(2));
         QTest::mouseClick(smileys->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           smileys->visualItemRect(smileys->item(2)).center());
@@ -330,7 +336,8 @@ private Q_SLOTS:
         // A link's caption with "&" keeps its full width: nothing became an access key.
         window->setCaption(0, u"Tom & Jerry");
         LinkLabel* link = window->categoryLink(0);
-        QCOMPARE(link->width(), link->fontMetrics().horizontalAdvance(QStringLiteral("Tom & Jerry")));
+        QCOMPARE(link->width(),
+                 link->fontMetrics().horizontalAdvance(QStringLiteral("Tom & Jerry")));
         QTest::mouseClick(window->categoryLink(5), Qt::LeftButton, {}, QPoint(3, 6));
         QCOMPARE(list("lstSmileys")->item(21)->text(), QStringLiteral("O&#1111;:-)"));
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OpenLink on Linux, with a stand-in xdg-open first on PATH.
 #include <QApplication>
 #include <QDir>
@@ -9,12 +10,12 @@
 #include <set>
 
 #include "qt_u16.h"
-#include "visible_windows.h"
 #include "ui/common/link_label.h"
 #include "ui/dialogs/dialog_openers.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/maker.h"
 #include "ui/dialogs/open_link.h"
+#include "visible_windows.h"
 
 using namespace grinmark;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QChar>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
         QVERIFY(folded > 500);  // the table is really there
     }
 
+    // clang-format off
     void foldSamples_data()
     {
         QTest::addColumn<QString>("in");
@@ -45,6 +47,7 @@ private Q_SLOTS:
         QTest::newRow("symbol") << "§" << "§";
         QTest::newRow("times sign") << "×" << "×";
     }
+    // clang-format on
     void foldSamples()
     {
         QFETCH(QString, in);
@@ -52,6 +55,7 @@ private Q_SLOTS:
         QCOMPARE(QChar(FoldCase(in.at(0).unicode())), out.at(0));
     }
 
+    // clang-format off
     void contains_data()
     {
         QTest::addColumn<QString>("text");
@@ -76,6 +80,7 @@ private Q_SLOTS:
         QTest::newRow("K is not the kelvin sign") << "\u212A" << "K" << false << false;
         QTest::newRow("kelvin sign and its lower form") << "\u212A" << "k" << false << true;
     }
+    // clang-format on
     void contains()
     {
         QFETCH(QString, text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top-level windows on screen now: a test compares them before and after
 // to see that nothing new (a message box, a second dialog) appeared.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws every picture the program shows and writes it into the source tree,
 // together with the .ico, .cur and .bmp copies that the Windows build needs.
 // Run: draw_images <repository root>

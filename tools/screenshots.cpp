@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves pictures of the main window for the README:
 //   screenshots OUTDIR
 // Under a real X server (xvfb-run with a window manager) the shots include the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "check.h"
 
 #include <cstdio>
@@ -54,7 +55,8 @@ std::string Printable(std::u16string_view text)
     if (!text.empty()) {
         const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
         const int length = static_cast<int>(text.size());
-        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+        const int bytes =
+            WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
         utf8.resize(static_cast<std::size_t>(bytes));
         WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8.data(), bytes, nullptr, nullptr);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small harness for the Windows tests: named cases, checks that report the
 // place and both values and go on, requirements that end the case, and the
 // closing line "N passed, N failed" (the exit code is non-zero on failure).
@@ -18,7 +19,10 @@ struct RegisterCase {
 };
 
 std::string Printable(std::u16string_view text);
-inline std::string Printable(const std::u16string& text) { return Printable(std::u16string_view(text)); }
+inline std::string Printable(const std::u16string& text)
+{
+    return Printable(std::u16string_view(text));
+}
 inline std::string Printable(const char16_t* text) { return Printable(std::u16string_view(text)); }
 inline std::string Printable(const std::string& text) { return '"' + text + '"'; }
 inline std::string Printable(const char* text) { return Printable(std::string(text)); }
@@ -39,31 +43,31 @@ int RunCases(int argc, char** argv);
 
 }  // namespace grinmark::test
 
-#define TEST_CASE(name)                                                        \
-    static void name();                                                        \
-    static const ::grinmark::test::RegisterCase name##_case(#name, name);      \
+#define TEST_CASE(name)                                                                            \
+    static void name();                                                                            \
+    static const ::grinmark::test::RegisterCase name##_case(#name, name);                          \
     static void name()
 
-#define CHECK(condition)                                                       \
-    do {                                                                       \
-        if (!(condition))                                                      \
-            ::grinmark::test::Fail(__FILE__, __LINE__, "CHECK(" #condition ")"); \
+#define CHECK(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            ::grinmark::test::Fail(__FILE__, __LINE__, "CHECK(" #condition ")");                   \
     } while (false)
 
-#define CHECK_EQ(actual, expected)                                             \
-    do {                                                                       \
-        const auto& actual_ = (actual);                                        \
-        const auto& expected_ = (expected);                                    \
-        if (!(actual_ == expected_))                                           \
-            ::grinmark::test::Fail(__FILE__, __LINE__,                         \
-                                   #actual " is " + ::grinmark::test::Printable(actual_) + \
-                                       ", expected " + ::grinmark::test::Printable(expected_)); \
+#define CHECK_EQ(actual, expected)                                                                 \
+    do {                                                                                           \
+        const auto& actual_ = (actual);                                                            \
+        const auto& expected_ = (expected);                                                        \
+        if (!(actual_ == expected_))                                                               \
+            ::grinmark::test::Fail(__FILE__, __LINE__,                                             \
+                                   #actual " is " + ::grinmark::test::Printable(actual_) +         \
+                                       ", expected " + ::grinmark::test::Printable(expected_));    \
     } while (false)
 
-#define REQUIRE(condition)                                                     \
-    do {                                                                       \
-        if (!(condition))                                                      \
-            ::grinmark::test::Abort(__FILE__, __LINE__, "REQUIRE(" #condition ")"); \
+#define REQUIRE(condition)                                                                         \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            ::grinmark::test::Abort(__FILE__, __LINE__, "REQUIRE(" #condition ")");                \
     } while (false)
 
 // Adds a note (a table row's name, say) to every failure reported in its scope.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Grinmark.exe imports system DLLs only: no compiler runtime to ship beside it.
 #   cmake -DOBJDUMP=... -DPROGRAM=.../Grinmark.exe -P check_imports.cmake
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)

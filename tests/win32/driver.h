@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real windows as a user would: keys and clicks through SendInput,
 // handled by the program's own message loop; and reads back what is shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real main window, shown and active with the focus in txtFind, its
 // dialogs' links going to the recorder instead of the shell.
 #pragma once
@@ -15,9 +16,8 @@ struct MainWindowFixture {
     MainWindowFixture()
     {
         window.show();
-        REQUIRE(WaitFor([&] {
-            return GetForegroundWindow() == window.hwnd() && GetFocus() == c.txtFind;
-        }));
+        REQUIRE(WaitFor(
+            [&] { return GetForegroundWindow() == window.hwnd() && GetFocus() == c.txtFind; }));
     }
     ~MainWindowFixture()
     {

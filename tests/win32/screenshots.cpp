@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the three windows as Wine shows them, frames included, for the
 // documentation: win-main.bmp (after a search, with a hit picked),
 // win-about.bmp and win-others.bmp, written to the current directory.
@@ -40,8 +41,8 @@ bool SaveWindow(HWND window, const char* path)
     bool written = false;
     if (FILE* out = std::fopen(path, "wb")) {
         written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
-                  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
-                  std::fwrite(bits, size, 1, out) == 1;
+            std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
+            std::fwrite(bits, size, 1, out) == 1;
         written = std::fclose(out) == 0 && written;
     }
     SelectObject(copy, old);
@@ -67,7 +68,8 @@ int main()
             HWND list = window.controls().lstSmileys;
             SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(r > 3 ? r - 3 : 0), 0);
             RECT item;
-            SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(&item));
+            SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(r),
+                         reinterpret_cast<LPARAM>(&item));
             Click(list, POINT{item.left + 4, (item.top + item.bottom) / 2});
             break;
         }

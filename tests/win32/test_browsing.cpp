@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Browsing, search and selection driven through the real controls: clicks on
 // the links and the list, typing, Enter, Tab and the access keys.
 #include "main_window_fixture.h"
@@ -203,8 +204,9 @@ TEST_CASE(tab_visits_the_focus_stops_in_order_both_ways)
 {
     MainWindowFixture f;
     const auto& c = f.c;
-    const HWND stops[] = {c.txtFind,    c.chkSearchDescrs, c.chkMatchCase,  c.cmdFind, c.lstSmileys,
-                          c.picLeftPane, c.picTopPane,     c.picPaneBottom, c.Pic};
+    const HWND stops[] = {c.txtFind,    c.chkSearchDescrs, c.chkMatchCase,
+                          c.cmdFind,    c.lstSmileys,      c.picLeftPane,
+                          c.picTopPane, c.picPaneBottom,   c.Pic};
     CHECK(GetFocus() == c.txtFind);
     for (int i = 1; i <= 9; ++i) {
         CONTEXT("Tab " + std::to_string(i));
@@ -247,12 +249,14 @@ TEST_CASE(enter_searches_from_every_focus_stop)
     MainWindowFixture f;
     const auto& c = f.c;
     Type(u":-)");
-    const HWND stops[] = {c.txtFind,    c.chkSearchDescrs, c.chkMatchCase,  c.cmdFind, c.lstSmileys,
-                          c.picLeftPane, c.picTopPane,     c.picPaneBottom, c.Pic};
+    const HWND stops[] = {c.txtFind,    c.chkSearchDescrs, c.chkMatchCase,
+                          c.cmdFind,    c.lstSmileys,      c.picLeftPane,
+                          c.picTopPane, c.picPaneBottom,   c.Pic};
     for (int i = 0; i < 9; ++i) {
         const HWND stop = stops[i];
-        CONTEXT(Printable(Text(stop)) + " " + Printable(std::u16string(
-                    reinterpret_cast<const char16_t*>(ClassName(stop).c_str()))));
+        CONTEXT(
+            Printable(Text(stop)) + " " +
+            Printable(std::u16string(reinterpret_cast<const char16_t*>(ClassName(stop).c_str()))));
         REQUIRE(GetFocus() == stop);
         Click(f.link(i % 2));  // empties the count line
         REQUIRE(Text(c.lblCountFound).empty());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About and the other-programs dialogs: opened from the menu, one of
 // each, owned and not modal, closed by OK, Enter and the close box but not by
 // Esc, gone with the main window; their texts, looks and links.
@@ -5,12 +6,12 @@
 
 #include "main_window_fixture.h"
 
-#include <commctrl.h>
 #include "ui/common/win32/static_label.h"
 #include "ui/common/win32/twips.h"
 #include "ui/dialogs/maker.h"
 #include "ui/dialogs/win32/frmAbout.h"
 #include "ui/dialogs/win32/frmOthers.h"
+#include <commctrl.h>
 
 using namespace grinmark;
 using namespace grinmark::test;
@@ -163,7 +164,9 @@ TEST_CASE(about_dialog_shows_title_version_description_and_links)
         {frmAbout::ID_LBLVERSION, u"Версия: 10.0.0", {54, 28, 259, 15}, blue, false},
         {frmAbout::ID_LBLDESCRIPTION,
          u"Описание приложения: Offline-версия моей страницы с описаниями смйликов",
-         {54, 46, 355, 70}, blue, false},
+         {54, 46, 355, 70},
+         blue,
+         false},
         {frmAbout::ID_LBLEMAIL, MAKER_EMAIL_ADDRESS, {50, 102, 113, 15}, magenta, true},
         {frmAbout::ID_LBLDISCLAIMER, {}, {6, 404, 320, 57}, blue, false},
     };
@@ -240,7 +243,8 @@ TEST_CASE(others_dialog_shows_three_programs_the_address_and_the_signature)
         CHECK_EQ(static_cast<int>(FontOf(label).lfCharSet), 204);
     }
     CHECK_EQ(Text(GetDlgItem(others, frmOthers::ID_LABEL7)),
-             u"Все эти программы, а также множество других можно совершенно бесплатно скачать по адресу");
+             u"Все эти программы, а также множество других можно совершенно бесплатно скачать по "
+             u"адресу");
     CHECK_EQ(Text(GetDlgItem(others, frmOthers::ID_LABEL8)), u"Искренне Ваш,");
     for (int id : {frmOthers::ID_IMGPROGRAM1, frmOthers::ID_IMAGE1, frmOthers::ID_IMAGE2})
         CHECK(SendMessageW(GetDlgItem(others, id), STM_GETIMAGE, IMAGE_ICON, 0) != 0);
@@ -423,11 +427,13 @@ TEST_CASE(open_link_speaks_the_ansi_code_page)
 
     const ShellCall& call = LastShellCall();
     CHECK(call.owner == owner);
-    CHECK_EQ(call.file, std::string("mailto:\xE2\xE0\xE4\xE8\xEC@\xEF\xF0\xE8\xEC\xE5\xF0.\xF0\xF4"
-                                     "?subject=\xCF\xF0\xE8\xE2\xE5\xF2 \xE2\xF1\xE5\xEC"));
+    CHECK_EQ(call.file,
+             std::string("mailto:\xE2\xE0\xE4\xE8\xEC@\xEF\xF0\xE8\xEC\xE5\xF0.\xF0\xF4"
+                         "?subject=\xCF\xF0\xE8\xE2\xE5\xF2 \xE2\xF1\xE5\xEC"));
     const std::string suffix = "\\\xD1\xEC\xE0\xE9\xEB\xE8\xEA\xE8";
     CHECK(call.directory.size() > suffix.size() &&
-          call.directory.compare(call.directory.size() - suffix.size(), suffix.size(), suffix) == 0);
+          call.directory.compare(call.directory.size() - suffix.size(), suffix.size(), suffix) ==
+              0);
     CHECK_EQ(call.operation, std::string("open"));
     CHECK(call.parametersNull);
     CHECK_EQ(call.show, 5);

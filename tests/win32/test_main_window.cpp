@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the user meets it: its frame, its controls and their
 // texts and fonts, the links with their counts, and the strip.
 #include <array>
@@ -16,9 +17,11 @@ namespace {
 int TextWidth(HWND control, std::u16string_view text)
 {
     HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE size{};
-    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &size);
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
+                          static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size.cx;
@@ -61,7 +64,8 @@ TEST_CASE(window_has_a_fixed_frame_and_its_client_area_below_the_menu)
     CHECK_EQ(MenuText(help, 0), u"&Другие Продукты");
     CHECK_EQ(MenuText(help, 1), u"&О Программе");
     for (UINT i = 0; i < 2; ++i)
-        CHECK_EQ(GetMenuState(help, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR), 0u);
+        CHECK_EQ(GetMenuState(help, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR),
+                 0u);
 }
 
 TEST_CASE(window_refuses_to_be_maximised_or_resized)
@@ -79,7 +83,8 @@ TEST_CASE(window_refuses_to_be_maximised_or_resized)
     GetWindowRect(f.hwnd(), &frame);
     const POINT title{(frame.right - frame.left) / 2, GetSystemMetrics(SM_CYFRAME) + 4};
     POINT onScreen{frame.left + title.x, frame.top + title.y};
-    CHECK_EQ(SendMessageW(f.hwnd(), WM_NCHITTEST, 0, MAKELPARAM(onScreen.x, onScreen.y)), HTCAPTION);
+    CHECK_EQ(SendMessageW(f.hwnd(), WM_NCHITTEST, 0, MAKELPARAM(onScreen.x, onScreen.y)),
+             HTCAPTION);
     SendMessageW(f.hwnd(), WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(onScreen.x, onScreen.y));
     Settle();
     GetWindowRect(f.hwnd(), &after);
@@ -111,8 +116,18 @@ TEST_CASE(controls_stand_where_the_window_puts_them_with_their_texts)
         {"picTopPane", c.picTopPane, f.hwnd(), {0, 0, 414, 49}, u"", true},
         {"lblFind", c.lblFind, c.picTopPane, {32, 8, 75, 17}, u"&Найти:", true},
         {"txtFind", c.txtFind, c.picTopPane, {72, 6, 269, 19}, u"", true},
-        {"chkSearchDescrs", c.chkSearchDescrs, c.picTopPane, {74, 28, 123, 17}, u"Искать в &описаниях", true},
-        {"chkMatchCase", c.chkMatchCase, c.picTopPane, {226, 28, 123, 17}, u"&Учитывать регистр", true},
+        {"chkSearchDescrs",
+         c.chkSearchDescrs,
+         c.picTopPane,
+         {74, 28, 123, 17},
+         u"Искать в &описаниях",
+         true},
+        {"chkMatchCase",
+         c.chkMatchCase,
+         c.picTopPane,
+         {226, 28, 123, 17},
+         u"&Учитывать регистр",
+         true},
         {"cmdFind", c.cmdFind, c.picTopPane, {348, 4, 61, 21}, u"Найти", true},
         {"lstSmileys", c.lstSmileys, f.hwnd(), {240, 50, 174, 199}, u"", true},
         {"lblCountFound", c.lblCountFound, f.hwnd(), {242, 252, 169, 19}, u"", true},
@@ -151,8 +166,8 @@ TEST_CASE(client_area_text_is_ms_sans_serif_with_its_cyrillic_face)
 {
     MainWindowFixture f;
     const auto& c = f.c;
-    std::vector<HWND> texts{c.lblFind,    c.txtFind,       c.chkSearchDescrs, c.chkMatchCase,
-                            c.cmdFind,    c.lstSmileys,    c.lblCountFound,   c.lblStatus};
+    std::vector<HWND> texts{c.lblFind, c.txtFind,    c.chkSearchDescrs, c.chkMatchCase,
+                            c.cmdFind, c.lstSmileys, c.lblCountFound,   c.lblStatus};
     texts.insert(texts.end(), c.lblCategories.begin(), c.lblCategories.end());
     for (HWND control : texts) {
         CONTEXT(Printable(Text(control)));
@@ -161,13 +176,14 @@ TEST_CASE(client_area_text_is_ms_sans_serif_with_its_cyrillic_face)
         CHECK_EQ(static_cast<int>(lf.lfCharSet), 204);
         CHECK_EQ(lf.lfHeight, -11);  // 8.25 points at 96 dpi
         CHECK_EQ(lf.lfWeight, FW_NORMAL);
-        const bool isLink = ClassName(GetParent(control)) == L"GrinmarkPane" &&
-                            GetParent(control) == c.picLeftPane;
+        const bool isLink =
+            ClassName(GetParent(control)) == L"GrinmarkPane" && GetParent(control) == c.picLeftPane;
         CHECK_EQ(lf.lfUnderline != 0, isLink);
         // The font the system really gives: a Cyrillic one, or the letters
         // would show as bars.
         HDC dc = GetDC(control);
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         wchar_t face[LF_FACESIZE] = {};
         GetTextFaceW(dc, LF_FACESIZE, face);
         CHECK(std::wstring(face) == L"MS Sans Serif");
@@ -247,8 +263,8 @@ TEST_CASE(strip_bands_run_from_near_black_to_blue)
         int i;
         COLORREF colour;
     };
-    const Band bands[] = {{1, RGB(1, 1, 1)},     {2, RGB(1, 1, 3)},     {64, RGB(1, 1, 127)},
-                          {65, RGB(1, 1, 128)},  {66, RGB(1, 1, 130)},  {127, RGB(1, 1, 252)},
+    const Band bands[] = {{1, RGB(1, 1, 1)},    {2, RGB(1, 1, 3)},    {64, RGB(1, 1, 127)},
+                          {65, RGB(1, 1, 128)}, {66, RGB(1, 1, 130)}, {127, RGB(1, 1, 252)},
                           {128, RGB(1, 1, 254)}};
     for (const Band& band : bands) {
         CONTEXT("band " + std::to_string(band.i));
@@ -312,11 +328,13 @@ TEST_CASE(strip_is_painted_on_first_show_and_on_restore_only)
     CHECK_EQ(strip.paintings(), 1);
 
     // Repainting the window, or covering and uncovering it, copies the kept bitmap.
-    RedrawWindow(f.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(f.hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT frame;
     GetWindowRect(f.hwnd(), &frame);
-    HWND cover = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, frame.left,
-                                 frame.top, 200, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND cover =
+        CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, frame.left, frame.top,
+                        200, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     Settle();
     DestroyWindow(cover);
     Settle();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the built Grinmark.exe carries: the version block as Windows reads it
 // back, and the pictures among its resources.
 #include <cstdio>
@@ -83,10 +84,12 @@ TEST_CASE(version_strings_read_back_in_russian)
         CONTEXT(Printable(std::u16string(reinterpret_cast<const char16_t*>(row.name))));
         wchar_t* value = nullptr;
         UINT chars = 0;
-        const bool found = VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &chars);
+        const bool found =
+            VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &chars);
         CHECK(found);
         if (found)
-            CHECK_EQ(std::u16string(reinterpret_cast<const char16_t*>(value)), std::u16string(row.value));
+            CHECK_EQ(std::u16string(reinterpret_cast<const char16_t*>(value)),
+                     std::u16string(row.value));
     }
 }
 
@@ -94,7 +97,8 @@ TEST_CASE(program_carries_its_icon_cursor_and_pictures)
 {
     HMODULE program = LoadLibraryExW(ProgramPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     REQUIRE(program);
-    auto* icon = static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(IDI_GRINMARK), IMAGE_ICON, 32, 32, 0));
+    auto* icon = static_cast<HICON>(
+        LoadImageW(program, MAKEINTRESOURCEW(IDI_GRINMARK), IMAGE_ICON, 32, 32, 0));
     REQUIRE(icon);
     ICONINFO info{};
     REQUIRE(GetIconInfo(icon, &info));
@@ -109,7 +113,8 @@ TEST_CASE(program_carries_its_icon_cursor_and_pictures)
     // The application icon is the first icon group, the one Explorer shows.
     CHECK(FindResourceW(program, MAKEINTRESOURCEW(IDI_GRINMARK), RT_GROUP_ICON) != nullptr);
 
-    auto* cursor = static_cast<HCURSOR>(LoadImageW(program, MAKEINTRESOURCEW(IDC_LINK_CURSOR), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+    auto* cursor = static_cast<HCURSOR>(
+        LoadImageW(program, MAKEINTRESOURCEW(IDC_LINK_CURSOR), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
     REQUIRE(cursor);
     ICONINFO hotSpot{};
     REQUIRE(GetIconInfo(cursor, &hotSpot));
@@ -124,7 +129,8 @@ TEST_CASE(program_carries_its_icon_cursor_and_pictures)
     };
     for (const Picture& p : {Picture{IDB_LOGO, 21, 122}, Picture{IDB_ABOUT, 426, 466}}) {
         CONTEXT("bitmap " + std::to_string(p.id));
-        auto* bitmap = static_cast<HBITMAP>(LoadImageW(program, MAKEINTRESOURCEW(p.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        auto* bitmap = static_cast<HBITMAP>(
+            LoadImageW(program, MAKEINTRESOURCEW(p.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         REQUIRE(bitmap);
         BITMAP size{};
         GetObjectW(bitmap, sizeof size, &size);

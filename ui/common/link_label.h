@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An underlined label that acts on a single click and shows the link cursor.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the main window's menu items call: each opens its dialog if it is
 // closed, or brings the open one to the front.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The information dialogs' own words, shared by the Qt and the Windows front
 // ends. Standard C++ only.
 #pragma once
@@ -26,7 +27,7 @@ inline constexpr std::u16string_view ABOUT_DISCLAIMER =
 inline std::u16string AboutVersionText()
 {
     return std::u16string(ABOUT_VERSION_LABEL) + u" " + DecimalText(APP_VERSION_MAJOR) + u"." +
-           DecimalText(APP_VERSION_MINOR) + u"." + DecimalText(APP_VERSION_REVISION);
+        DecimalText(APP_VERSION_MINOR) + u"." + DecimalText(APP_VERSION_REVISION);
 }
 
 inline constexpr std::u16string_view OTHERS_CAPTION = u"Другие продукты";

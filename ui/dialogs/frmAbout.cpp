@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmAbout.h"
 
 #include <QGuiApplication>
@@ -69,10 +70,7 @@ frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
     SetVersionText();
 }
 
-void frmAbout::SetVersionText()
-{
-    lblVersion_->setText(ToQString(AboutVersionText()));
-}
+void frmAbout::SetVersionText() { lblVersion_->setText(ToQString(AboutVersionText())); }
 
 void frmAbout::paintEvent(QPaintEvent*)
 {

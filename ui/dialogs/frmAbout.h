@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About dialog: title, version and description over a photograph, links to
 // the maker's site and mail, a notice and OK.
 #pragma once

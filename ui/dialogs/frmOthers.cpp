@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmOthers.h"
 
 #include <QLabel>

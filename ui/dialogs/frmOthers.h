@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog that presents three other programs of the maker, with a link to
 // the site they come from and a signature that starts a mail.
 #pragma once

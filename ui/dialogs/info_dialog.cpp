@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info_dialog.h"
 
 #include <QKeyEvent>
@@ -12,12 +13,12 @@
 
 namespace grinmark {
 
-InfoDialog::InfoDialog(QWidget* owner, LinkOpener opener, const QString& caption,
-                       int clientWidth, int clientHeight)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      openLink_(std::move(opener)),
-      owner_(owner)
+InfoDialog::InfoDialog(QWidget* owner, LinkOpener opener, const QString& caption, int clientWidth,
+                       int clientHeight)
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      openLink_(std::move(opener)), owner_(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
@@ -51,7 +52,8 @@ QLabel* InfoDialog::addImage(const char* name, const QString& resource, int left
     image->setObjectName(QString::fromLatin1(name));
     const QPixmap picture(resource);
     image->setPixmap(picture);
-    image->setGeometry(QRect(QPoint(Twips(left), Twips(top)), picture.deviceIndependentSize().toSize()));
+    image->setGeometry(
+        QRect(QPoint(Twips(left), Twips(top)), picture.deviceIndependentSize().toSize()));
     return image;
 }
 

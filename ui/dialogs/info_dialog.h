@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the About and the other-programs dialogs have in common: a fixed-size,
 // non-modal window owned by the main window, gone once closed, with Esc doing
 // nothing, controls placed in twips and links opened through a LinkOpener.

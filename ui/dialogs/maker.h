@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maker's addresses that both information dialogs link to.
 #pragma once
 

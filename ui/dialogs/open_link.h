@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asking the desktop to open a web address or a "mailto:" link with the user's
 // default program. Each front end supplies its own OpenLink: xdg-open here,
 // ShellExecuteA on Windows.

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "frmMain.h"
 
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -173,14 +174,13 @@ void frmMain::createControls()
 
     // Front to back: the strip, the hidden lists, the bottom pane, the top
     // pane, the emoticon list, the left pane.
-    QWidget* const backToFront[] = {picLeftPane_, lstSmileys_, lblCountFound_, picTopPane_,
-                                    picPaneBottom_, lstDescrs_, lstCategories_, Pic_};
+    QWidget* const backToFront[] = {picLeftPane_,   lstSmileys_, lblCountFound_, picTopPane_,
+                                    picPaneBottom_, lstDescrs_,  lstCategories_, Pic_};
     for (QWidget* w : backToFront)
         w->raise();
 
-    QWidget* const order[] = {txtFind_,    chkSearchDescrs_, chkMatchCase_,
-                              cmdFind_,    lstSmileys_,      picLeftPane_,
-                              picTopPane_, picPaneBottom_,   Pic_};
+    QWidget* const order[] = {txtFind_,     chkSearchDescrs_, chkMatchCase_,  cmdFind_, lstSmileys_,
+                              picLeftPane_, picTopPane_,      picPaneBottom_, Pic_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -198,7 +198,8 @@ void frmMain::createMenu()
     mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
     QAction* miOthers = mnuHelp_->addAction(QStringLiteral("&Другие Продукты"));
     miOthers->setObjectName(QStringLiteral("miOthers"));
-    connect(miOthers, &QAction::triggered, this, [this] { dialogs_.OpenOtherProgramsDialog(this); });
+    connect(miOthers, &QAction::triggered, this,
+            [this] { dialogs_.OpenOtherProgramsDialog(this); });
     QAction* miAbout = mnuHelp_->addAction(QStringLiteral("&О Программе"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
     connect(miAbout, &QAction::triggered, this, [this] { dialogs_.OpenAboutDialog(this); });
@@ -241,9 +242,12 @@ void frmMain::onSelectionChanged() { ShowSelectedEntry(*this); }
 QListWidget* frmMain::list(ResultList which) const
 {
     switch (which) {
-    case ResultList::Smileys: return lstSmileys_;
-    case ResultList::Descrs: return lstDescrs_;
-    case ResultList::Categories: return lstCategories_;
+    case ResultList::Smileys:
+        return lstSmileys_;
+    case ResultList::Descrs:
+        return lstDescrs_;
+    case ResultList::Categories:
+        return lstCategories_;
     }
     return lstSmileys_;
 }
@@ -289,7 +293,10 @@ void frmMain::setStatusText(std::u16string_view text)
     lblStatus_->setText(ToQString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
-void frmMain::setCountFoundText(std::u16string_view text) { lblCountFound_->setText(ToQString(text)); }
+void frmMain::setCountFoundText(std::u16string_view text)
+{
+    lblCountFound_->setText(ToQString(text));
+}
 
 std::u16string frmMain::caption(std::int16_t n) const
 {

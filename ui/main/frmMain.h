@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: search pane, category links, emoticon list, description
 // line and the strip. What its events do is written once, in browse/.
 #pragma once

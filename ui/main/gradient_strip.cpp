@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gradient_strip.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@ namespace {
 
 // A general three-channel gradient; the strip runs it from near black to blue.
 struct Channel {
-    float value = 1.0f;       // running value, single precision on purpose
+    float value = 1.0f;  // running value, single precision on purpose
     float step = 0.0f;
     std::int32_t sign = -1;
 };

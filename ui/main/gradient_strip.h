@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 128-band gradient of the strip at the main window's left edge, painted
 // through whatever surface the front end offers. Standard C++ only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "result_list_box.h"
 
 #include <QKeyEvent>
@@ -40,8 +41,7 @@ QItemSelectionModel::SelectionFlags ResultListBox::selectionCommand(const QModel
                                                                     const QEvent* event) const
 {
     // Ctrl+click on the picked row would leave none picked.
-    const QItemSelectionModel::SelectionFlags command =
-        QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;
     return command;

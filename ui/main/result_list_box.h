@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A list box as the user knows it from the system's own: once a row is picked
 // one row stays picked, and the first arrow key picks a row rather than
 // skipping one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "strip_pane.h"
 
 #include <QPaintEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip `Pic` at the main window's left edge: keeps what was painted on
 // it as an image and repaints only from that image.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "MS Sans Serif" 8.25 pt with the Cyrillic character set: the font of every
 // text in the windows' client areas.
 #pragma once

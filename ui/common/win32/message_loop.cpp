@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "message_loop.h"
 
 namespace grinmark {
@@ -29,7 +30,8 @@ bool IsArrowKey(WPARAM key)
 
 bool WantsArrows(HWND control, MSG& msg)
 {
-    const LRESULT code = SendMessageW(control, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+    const LRESULT code =
+        SendMessageW(control, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
     return (code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One message loop for every window of the program. Each of our top-level
 // windows answers the registered message TranslateKeysMessage() with
 // lParam = MSG*: non-zero when it has handled the keyboard message itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Identifiers of the pictures that app/win32/images.rc builds into the program.
 // Plain defines: the resource compiler reads this file too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "static_label.h"
 
 #include "resource_ids.h"
@@ -61,7 +62,8 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
 HWND CreateLabel(HWND parent, int id, std::u16string_view caption, const LabelLook& look,
                  const RECT& box)
 {
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (look.fitCaption ? SS_LEFTNOWORDWRAP : SS_LEFT);
+    DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (look.fitCaption ? SS_LEFTNOWORDWRAP : SS_LEFT);
     if (!look.accessKey)
         style |= SS_NOPREFIX;
     if (look.link)
@@ -117,7 +119,8 @@ HBRUSH LabelColours(HWND control, HDC dc)
 
 HCURSOR LinkCursor()
 {
-    static const HCURSOR cursor = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_LINK_CURSOR));
+    static const HCURSOR cursor =
+        LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_LINK_CURSOR));
     return cursor;
 }
 

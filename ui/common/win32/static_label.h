@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels: STATIC controls that keep their look (font, text colour, opaque or
 // transparent background, link cursor, width fitted to the caption) so that the
 // parent's WM_CTLCOLORSTATIC can colour them and a caption change can refit.
@@ -13,10 +14,10 @@ namespace grinmark {
 struct LabelLook {
     HFONT font = nullptr;
     std::optional<COLORREF> colour{};  // none: the system's button text colour
-    bool transparent = false;        // the parent's background shows behind the letters
-    bool link = false;               // the link cursor; clicks reach the parent as STN_CLICKED
-    bool fitCaption = false;         // one line, exactly as wide as the caption
-    bool accessKey = false;          // "&" marks an access key rather than showing as itself
+    bool transparent = false;          // the parent's background shows behind the letters
+    bool link = false;                 // the link cursor; clicks reach the parent as STN_CLICKED
+    bool fitCaption = false;           // one line, exactly as wide as the caption
+    bool accessKey = false;            // "&" marks an access key rather than showing as itself
 };
 
 // `box` is in pixels; with fitCaption only its left, top and height count.

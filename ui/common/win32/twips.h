@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Positions and sizes are given in twips (1/1440 inch) and turned into pixels at
 // the screen's DPI, 15 twips a pixel at 96 dpi.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's strings are UTF-16; so are Windows wide strings (wchar_t is
 // 16 bits there), so they pass without conversion.
 #pragma once

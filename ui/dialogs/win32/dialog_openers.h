@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens the two dialogs for the main window: at most one of each, a second
 // opening only brings the open one to the front.
 #pragma once

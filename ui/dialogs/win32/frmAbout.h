@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About dialog: title, version and description over a photograph, the
 // maker's web and mail links, a notice and OK.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maker's other programs: three blocks of icon, title and description, the
 // web address, the signature and OK.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info_dialog.h"
 
 #include <commctrl.h>
@@ -44,8 +45,8 @@ InfoDialog::InfoDialog(HWND* slot, ShellExecuteAFn shellExecute)
 {
 }
 
-bool InfoDialog::create(HWND owner, std::u16string_view caption, int clientWidth,
-                        int clientHeight, bool centred)
+bool InfoDialog::create(HWND owner, std::u16string_view caption, int clientWidth, int clientHeight,
+                        bool centred)
 {
     caption_ = caption;
     clientWidth_ = clientWidth;
@@ -207,10 +208,10 @@ void InfoDialog::addLine(int x1, int x2, int y, COLORREF colour, int pixels)
 
 HWND InfoDialog::addImage(int id, int iconId, int left, int top)
 {
-    HWND image = CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZEIMAGE,
-                                 TwipsToPixelsX(left), TwipsToPixelsY(top), 0, 0, hwnd_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleW(nullptr), nullptr);
+    HWND image = CreateWindowExW(
+        0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZEIMAGE,
+        TwipsToPixelsX(left), TwipsToPixelsY(top), 0, 0, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     // At its own size, 32 x 32, whatever the system's icon size.
     HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, 32,
                              32, LR_SHARED);
@@ -222,11 +223,10 @@ HWND InfoDialog::addOkButton(int id, int left, int top, int width, int height)
 {
     okId_ = id;
     const RECT box = TwipsRect(left, top, width, height);
-    HWND button = CreateWindowExW(0, L"BUTTON", L"OK",
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, box.left,
-                                  box.top, box.right - box.left, box.bottom - box.top, hwnd_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND button = CreateWindowExW(
+        0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, box.left,
+        box.top, box.right - box.left, box.bottom - box.top, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
     return InFront(button);
 }

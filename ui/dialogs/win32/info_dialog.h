@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the About and the other-programs dialogs have in common: a fixed-frame
 // window owned by the main window, not modal, created on opening and gone once
 // closed (by its OK button, Enter or the close box; Esc does nothing), with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "open_link.h"
 
 #include <vector>
@@ -29,7 +30,8 @@ void OpenLink(HWND owner, std::u16string_view link, ShellExecuteAFn shellExecute
     const std::string file = ToAnsiCodePage(link);
     const std::string workingDirectory = ToAnsiCodePage(
         std::u16string_view(reinterpret_cast<const char16_t*>(directory.data()), length));
-    shellExecute(owner, operation.c_str(), file.c_str(), nullptr, workingDirectory.c_str(), SW_SHOW);
+    shellExecute(owner, operation.c_str(), file.c_str(), nullptr, workingDirectory.c_str(),
+                 SW_SHOW);
 }
 
 }  // namespace grinmark

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Hands a link to the Windows shell's ANSI entry point.
 #pragma once
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmMain.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@ namespace {
 
 constexpr wchar_t MAIN_CLASS[] = L"GrinmarkMain";
 constexpr wchar_t PANE_CLASS[] = L"GrinmarkPane";
-constexpr DWORD MAIN_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD MAIN_STYLE =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
@@ -50,9 +52,8 @@ HWND CreateControl(const wchar_t* windowClass, const wchar_t* text, DWORD style,
                    HWND parent, int id, const RECT& box)
 {
     HWND control = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_CLIPSIBLINGS | style,
-                                   box.left, box.top,
-                                   box.right - box.left, box.bottom - box.top, parent, MenuId(id),
-                                   Instance(), nullptr);
+                                   box.left, box.top, box.right - box.left, box.bottom - box.top,
+                                   parent, MenuId(id), Instance(), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
     return control;
 }
@@ -107,7 +108,8 @@ frmMain::frmMain(ShellExecuteAFn shellExecute) : dialogs_(shellExecute)
     AdjustWindowRectEx(&frame, MAIN_STYLE, TRUE, 0);
     frameSize_ = {frame.right - frame.left, frame.bottom - frame.top};
     CreateWindowExW(0, MAIN_CLASS, L"Duzevaro vodododuv 10.0", MAIN_STYLE, CW_USEDEFAULT,
-                    CW_USEDEFAULT, frameSize_.cx, frameSize_.cy, nullptr, menuBar, Instance(), this);
+                    CW_USEDEFAULT, frameSize_.cx, frameSize_.cy, nullptr, menuBar, Instance(),
+                    this);
 }
 
 frmMain::~frmMain()
@@ -128,7 +130,8 @@ void frmMain::show(int command)
 LRESULT CALLBACK frmMain::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<frmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<frmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -158,7 +161,8 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_CTLCOLORSTATIC:
-        if (HBRUSH brush = LabelColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+        if (HBRUSH brush =
+                LabelColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(brush);
         break;
     case WM_SHOWWINDOW:
@@ -189,7 +193,8 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        info->ptMaxSize = info->ptMinTrackSize = info->ptMaxTrackSize = {frameSize_.cx, frameSize_.cy};
+        info->ptMaxSize = info->ptMinTrackSize =
+            info->ptMaxTrackSize = {frameSize_.cx, frameSize_.cy};
         return 0;
     }
     case WM_ACTIVATE:
@@ -235,32 +240,36 @@ void frmMain::createControls()
                                          link, TwipsRect(60, 720 + 210 * k, 0, 195));
     }
 
-    c.lstSmileys = CreateControl(L"LISTBOX", nullptr,
-                                 WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | LBS_NOTIFY |
-                                     LBS_NOINTEGRALHEIGHT,
-                                 WS_EX_CLIENTEDGE, hwnd_, ID_LSTSMILEYS, TwipsRect(3600, 750, 2610, 2985));
-    c.lblCountFound = CreateLabel(hwnd_, ID_LBLCOUNTFOUND, u"", plain, TwipsRect(3630, 3780, 2535, 285));
+    c.lstSmileys = CreateControl(
+        L"LISTBOX", nullptr,
+        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+        WS_EX_CLIENTEDGE, hwnd_, ID_LSTSMILEYS, TwipsRect(3600, 750, 2610, 2985));
+    c.lblCountFound =
+        CreateLabel(hwnd_, ID_LBLCOUNTFOUND, u"", plain, TwipsRect(3630, 3780, 2535, 285));
 
     c.picTopPane = CreatePane(hwnd_, ID_PICTOPPANE, TwipsRect(0, 0, 6210, 735));
     const LabelLook find{.font = DialogFont(), .accessKey = true};
-    c.lblFind = CreateLabel(c.picTopPane, ID_LBLFIND, u"&Найти:", find, TwipsRect(480, 120, 1125, 255));
-    c.txtFind = CreateControl(L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                              c.picTopPane, ID_TXTFIND, TwipsRect(1080, 90, 4035, 285));
+    c.lblFind =
+        CreateLabel(c.picTopPane, ID_LBLFIND, u"&Найти:", find, TwipsRect(480, 120, 1125, 255));
+    c.txtFind =
+        CreateControl(L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                      c.picTopPane, ID_TXTFIND, TwipsRect(1080, 90, 4035, 285));
     SendMessageW(c.txtFind, EM_SETLIMITTEXT, 0, 0);
-    c.chkSearchDescrs = CreateControl(L"BUTTON", L"Искать в &описаниях",
-                                      WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, c.picTopPane,
-                                      ID_CHKSEARCHDESCRS, TwipsRect(1110, 420, 1845, 255));
+    c.chkSearchDescrs =
+        CreateControl(L"BUTTON", L"Искать в &описаниях", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+                      0, c.picTopPane, ID_CHKSEARCHDESCRS, TwipsRect(1110, 420, 1845, 255));
     SendMessageW(c.chkSearchDescrs, BM_SETCHECK, BST_CHECKED, 0);
-    c.chkMatchCase = CreateControl(L"BUTTON", L"&Учитывать регистр",
-                                   WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, c.picTopPane,
-                                   ID_CHKMATCHCASE, TwipsRect(3390, 420, 1845, 255));
+    c.chkMatchCase =
+        CreateControl(L"BUTTON", L"&Учитывать регистр", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+                      0, c.picTopPane, ID_CHKMATCHCASE, TwipsRect(3390, 420, 1845, 255));
     c.cmdFind = CreateControl(L"BUTTON", L"Найти", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
                               c.picTopPane, ID_CMDFIND, TwipsRect(5220, 60, 915, 315));
     // The box overlaps the end of the label's box and lies in front of it.
     SetWindowPos(c.txtFind, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     c.picPaneBottom = CreatePane(hwnd_, ID_PICPANEBOTTOM, TwipsRect(0, 4140, 6210, 1005));
-    c.lblStatus = CreateLabel(c.picPaneBottom, ID_LBLSTATUS, u"", plain, TwipsRect(480, 0, 5625, 975));
+    c.lblStatus =
+        CreateLabel(c.picPaneBottom, ID_LBLSTATUS, u"", plain, TwipsRect(480, 0, 5625, 975));
 
     // Row stores parallel to lstSmileys: never shown, never focused.
     c.lstDescrs = CreateControl(L"LISTBOX", nullptr, LBS_NOINTEGRALHEIGHT, 0, hwnd_, ID_LSTDESCRS,
@@ -330,7 +339,8 @@ void frmMain::onCommand(int id, int code)
         RunSearch(*this, catalog_);
     else if (id == ID_LSTSMILEYS && code == LBN_SELCHANGE)
         ShowSelectedEntry(*this);
-    else if (id >= ID_LBLCATEGORIES && id < ID_LBLCATEGORIES + CATEGORY_COUNT && code == STN_CLICKED)
+    else if (id >= ID_LBLCATEGORIES && id < ID_LBLCATEGORIES + CATEGORY_COUNT &&
+             code == STN_CLICKED)
         BrowseCategory(*this, catalog_, static_cast<std::int16_t>(id - ID_LBLCATEGORIES));
     else if (id == ID_MIOTHERS)
         dialogs_.OpenOtherProgramsDialog(hwnd_);
@@ -341,9 +351,12 @@ void frmMain::onCommand(int id, int code)
 HWND frmMain::list(ResultList which) const
 {
     switch (which) {
-    case ResultList::Smileys: return controls_.lstSmileys;
-    case ResultList::Descrs: return controls_.lstDescrs;
-    case ResultList::Categories: return controls_.lstCategories;
+    case ResultList::Smileys:
+        return controls_.lstSmileys;
+    case ResultList::Descrs:
+        return controls_.lstDescrs;
+    case ResultList::Categories:
+        return controls_.lstCategories;
     }
     return controls_.lstSmileys;
 }
@@ -397,7 +410,10 @@ bool frmMain::matchCaseTicked() const
     return SendMessageW(controls_.chkMatchCase, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void frmMain::setStatusText(std::u16string_view text) { SetLabelCaption(controls_.lblStatus, text); }
+void frmMain::setStatusText(std::u16string_view text)
+{
+    SetLabelCaption(controls_.lblStatus, text);
+}
 
 void frmMain::setCountFoundText(std::u16string_view text)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: search pane, category links, emoticon list, count line,
 // description pane, the strip and the menu. What its events do is written
 // once, in browse/; its handlers are one-line calls.

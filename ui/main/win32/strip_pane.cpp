@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "strip_pane.h"
 
 #include <algorithm>
@@ -29,13 +30,13 @@ StripPane::StripPane(HWND window, int id, const RECT& box) : window_(window)
     }();
     (void)registered;
     // A focus stop of its own that shows nothing while it holds the focus.
-    hwnd_ = CreateWindowExW(0, STRIP_CLASS, nullptr,
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, box.left, box.top,
-                            box.right - box.left, box.bottom - box.top, window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleW(nullptr), this);
-    imgLogo_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
-                                            IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    hwnd_ = CreateWindowExW(
+        0, STRIP_CLASS, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, box.left,
+        box.top, box.right - box.left, box.bottom - box.top, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+    imgLogo_ =
+        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
+                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 StripPane::~StripPane()
@@ -54,9 +55,9 @@ StripPane::~StripPane()
 LRESULT CALLBACK StripPane::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE)
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(
-                              reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        SetWindowLongPtrW(
+            hwnd, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     auto* self = reinterpret_cast<StripPane*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self) {
         switch (message) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `Pic`: the strip at the main window's left edge. PaintGradientStrip draws
 // into a bitmap that the strip keeps; repaints only copy it, with the logo
 // drawn over it, its black transparent.
