@@ -12,7 +12,7 @@
 
 #include "browse/browse.h"
 #include "tests/fake_window.h"
-#include "ui/main/frmMain.h"
+#include "ui/main/qt/frmMain.h"
 
 using namespace grinmark;
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <cstring>
 
-#include "ui/common/fonts.h"
-#include "ui/main/frmMain.h"
+#include "ui/common/qt/fonts.h"
+#include "ui/main/qt/frmMain.h"
 
 int main(int argc, char* argv[])
 {

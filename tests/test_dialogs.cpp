@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "qt_u16.h"
-#include "ui/common/link_label.h"
-#include "ui/dialogs/dialog_openers.h"
-#include "ui/dialogs/frmAbout.h"
-#include "ui/dialogs/frmOthers.h"
+#include "ui/common/qt/link_label.h"
 #include "ui/dialogs/maker.h"
+#include "ui/dialogs/qt/dialog_openers.h"
+#include "ui/dialogs/qt/frmAbout.h"
+#include "ui/dialogs/qt/frmOthers.h"
 #include "visible_windows.h"
 
 using namespace grinmark;

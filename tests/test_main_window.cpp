@@ -12,9 +12,9 @@
 #include <QTest>
 
 #include "qt_u16.h"
-#include "ui/common/link_label.h"
-#include "ui/main/frmMain.h"
-#include "ui/main/strip_pane.h"
+#include "ui/common/qt/link_label.h"
+#include "ui/main/qt/frmMain.h"
+#include "ui/main/qt/strip_pane.h"
 
 using namespace grinmark;
 

@@ -10,11 +10,11 @@
 #include <set>
 
 #include "qt_u16.h"
-#include "ui/common/link_label.h"
-#include "ui/dialogs/dialog_openers.h"
-#include "ui/dialogs/frmAbout.h"
+#include "ui/common/qt/link_label.h"
 #include "ui/dialogs/maker.h"
-#include "ui/dialogs/open_link.h"
+#include "ui/dialogs/qt/dialog_openers.h"
+#include "ui/dialogs/qt/frmAbout.h"
+#include "ui/dialogs/qt/open_link.h"
 #include "visible_windows.h"
 
 using namespace grinmark;

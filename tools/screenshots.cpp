@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/common/fonts.h"
-#include "ui/main/frmMain.h"
+#include "ui/common/qt/fonts.h"
+#include "ui/main/qt/frmMain.h"
 
 namespace {
 

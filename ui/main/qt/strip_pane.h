@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "gradient_strip.h"
+#include "ui/main/gradient_strip.h"
 
 namespace grinmark {
 

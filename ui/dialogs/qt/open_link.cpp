@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QString>
 
-#include "ui/common/qt_text.h"
+#include "ui/common/qt/qt_text.h"
 
 namespace grinmark {
 

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "ui/dialogs/open_link.h"
+#include "ui/dialogs/qt/open_link.h"
 
 class QWidget;
 

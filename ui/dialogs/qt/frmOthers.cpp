@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <utility>
 
-#include "ui/common/fonts.h"
-#include "ui/common/link_label.h"
-#include "ui/common/qt_text.h"
+#include "ui/common/qt/fonts.h"
+#include "ui/common/qt/link_label.h"
+#include "ui/common/qt/qt_text.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/maker.h"
 

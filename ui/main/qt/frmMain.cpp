@@ -16,9 +16,9 @@
 #include "browse/browse.h"
 #include "result_list_box.h"
 #include "strip_pane.h"
-#include "ui/common/fonts.h"
-#include "ui/common/link_label.h"
-#include "ui/common/qt_text.h"
+#include "ui/common/qt/fonts.h"
+#include "ui/common/qt/link_label.h"
+#include "ui/common/qt/qt_text.h"
 #include "ui/common/twips.h"
 
 namespace grinmark {

@@ -3,7 +3,7 @@
 // the site they come from and a signature that starts a mail.
 #pragma once
 
-#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/qt/info_dialog.h"
 
 namespace grinmark {
 

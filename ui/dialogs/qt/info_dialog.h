@@ -9,7 +9,7 @@
 #include <QString>
 #include <string_view>
 
-#include "ui/dialogs/open_link.h"
+#include "ui/dialogs/qt/open_link.h"
 
 class QLabel;
 class QPushButton;

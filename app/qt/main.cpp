@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/common/fonts.h"
-#include "ui/main/frmMain.h"
+#include "ui/common/qt/fonts.h"
+#include "ui/main/qt/frmMain.h"
 
 namespace {
 

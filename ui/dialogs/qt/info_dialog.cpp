@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <utility>
 
-#include "ui/common/fonts.h"
-#include "ui/common/link_label.h"
-#include "ui/common/qt_text.h"
+#include "ui/common/qt/fonts.h"
+#include "ui/common/qt/link_label.h"
+#include "ui/common/qt/qt_text.h"
 #include "ui/common/twips.h"
 
 namespace grinmark {

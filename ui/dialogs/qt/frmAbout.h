@@ -5,7 +5,7 @@
 
 #include <QPixmap>
 
-#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/qt/info_dialog.h"
 
 namespace grinmark {
 

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "ui/dialogs/frmAbout.h"
-#include "ui/dialogs/frmOthers.h"
+#include "ui/dialogs/qt/frmAbout.h"
+#include "ui/dialogs/qt/frmOthers.h"
 
 namespace grinmark {
 

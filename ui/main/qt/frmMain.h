@@ -8,7 +8,7 @@
 
 #include "browse/window_controls.h"
 #include "catalog/catalog.h"
-#include "ui/dialogs/dialog_openers.h"
+#include "ui/dialogs/qt/dialog_openers.h"
 
 class QCheckBox;
 class QLabel;
