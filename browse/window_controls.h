@@ -7,16 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "browse/colour.h"
+
 namespace grinmark {
 
-struct LinkColour {
-    std::uint8_t red, green, blue;
-    friend constexpr bool operator==(LinkColour, LinkColour) = default;
-};
-
-inline constexpr LinkColour LINK_BLUE{0, 0, 255};       // at rest
-inline constexpr LinkColour LINK_MAGENTA{255, 0, 255};  // the category being browsed
-inline constexpr LinkColour LINK_RED{255, 0, 0};        // category of the hit picked
+inline constexpr Colour LINK_BLUE{0, 0, 255};       // at rest
+inline constexpr Colour LINK_MAGENTA{255, 0, 255};  // the category being browsed
+inline constexpr Colour LINK_RED{255, 0, 0};        // category of the hit picked
 
 // lstSmileys is shown; lstDescrs and lstCategories are hidden row stores that
 // run parallel to it.
@@ -25,7 +22,7 @@ enum class ResultList { Smileys, Descrs, Categories };
 class WindowControls {
 public:
     virtual std::u16string linkTag(std::int16_t k) const = 0;
-    virtual void setLinkColour(std::int16_t k, LinkColour colour) = 0;
+    virtual void setLinkColour(std::int16_t k, Colour colour) = 0;
 
     virtual void clearList(ResultList list) = 0;
     virtual void appendRow(ResultList list, std::u16string_view text) = 0;

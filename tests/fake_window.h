@@ -14,7 +14,7 @@ namespace grinmark {
 class FakeWindow final : public WindowControls {
 public:
     std::array<std::u16string, CATEGORY_COUNT> tags;
-    std::array<LinkColour, CATEGORY_COUNT> colours;
+    std::array<Colour, CATEGORY_COUNT> colours;
     std::vector<std::u16string> smileys, descrs, categories;
     std::int16_t selected = -1;
     std::u16string findText;
@@ -39,7 +39,7 @@ public:
     }
 
     std::u16string linkTag(std::int16_t k) const override { return tags.at(k); }
-    void setLinkColour(std::int16_t k, LinkColour c) override { colours.at(k) = c; }
+    void setLinkColour(std::int16_t k, Colour c) override { colours.at(k) = c; }
     void clearList(ResultList l) override
     {
         list(l).clear();

@@ -9,7 +9,7 @@ using namespace grinmark;
 
 namespace {
 
-int LinkOf(const FakeWindow& w, LinkColour colour)
+int LinkOf(const FakeWindow& w, Colour colour)
 {
     int found = -1;
     for (int k = 0; k < CATEGORY_COUNT; ++k)

@@ -10,7 +10,7 @@ namespace {
 
 struct Band {
     float x1, y1, x2, y2;
-    BandColour colour;
+    Colour colour;
 };
 
 // Records what a painting draws, for a client area of the window's size.
@@ -19,7 +19,7 @@ struct RecordingSurface final : StripSurface {
     std::vector<Band> bands;
     float clientWidthTwips() const override { return width; }
     float clientHeightTwips() const override { return height; }
-    void fillRect(float x1, float y1, float x2, float y2, BandColour c) override
+    void fillRect(float x1, float y1, float x2, float y2, Colour c) override
     {
         bands.push_back({x1, y1, x2, y2, c});
     }
@@ -50,7 +50,7 @@ private Q_SLOTS:
         RecordingSurface surface;
         PaintGradientStrip(surface);
         QCOMPARE(int(surface.bands.size()), BAND_COUNT);
-        const BandColour c = surface.bands[band - 1].colour;
+        const Colour c = surface.bands[band - 1].colour;
         QCOMPARE(int(c.red), 1);
         QCOMPARE(int(c.green), 1);
         QCOMPARE(int(c.blue), blue);

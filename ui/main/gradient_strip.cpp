@@ -35,7 +35,7 @@ std::uint8_t ChannelValue(float a)
     return static_cast<std::uint8_t>(std::nearbyint(std::fabs(1.0f - 2.0f * a)));
 }
 
-BandColour Colour(const Gradient& g)
+Colour ColourOf(const Gradient& g)
 {
     return {ChannelValue(g.red.value), ChannelValue(g.green.value), ChannelValue(g.blue.value)};
 }
@@ -46,7 +46,7 @@ void PaintGradientStrip(StripSurface& surface)
 {
     Gradient g;
     for (std::int16_t i = 1; i <= BAND_COUNT; ++i) {
-        const BandColour colour = Colour(g);
+        const Colour colour = ColourOf(g);
         const float height = surface.clientHeightTwips();
         const float width = surface.clientWidthTwips();
         const float heightAgain = surface.clientHeightTwips();
@@ -57,12 +57,12 @@ void PaintGradientStrip(StripSurface& surface)
     }
 }
 
-BandColour GradientBandColour(int i)
+Colour GradientBandColour(int i)
 {
     Gradient g;
     for (int band = 1; band < i; ++band)
         g.advance();
-    return Colour(g);
+    return ColourOf(g);
 }
 
 }  // namespace grinmark

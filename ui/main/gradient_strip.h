@@ -5,15 +5,12 @@
 
 #include <cstdint>
 
+#include "browse/colour.h"
+
 namespace grinmark {
 
 inline constexpr std::int32_t BAND_COUNT = 128;
 inline constexpr std::int32_t STEP_DIVISOR = 256;
-
-struct BandColour {
-    std::uint8_t red, green, blue;
-    friend constexpr bool operator==(BandColour, BandColour) = default;
-};
 
 class StripSurface {
 public:
@@ -22,7 +19,7 @@ public:
     virtual float clientHeightTwips() const = 0;
     // A filled rectangle between two opposite corners, in twips from the
     // strip's top-left corner, clipped to the strip and kept in its image.
-    virtual void fillRect(float x1, float y1, float x2, float y2, BandColour colour) = 0;
+    virtual void fillRect(float x1, float y1, float x2, float y2, Colour colour) = 0;
 
 protected:
     ~StripSurface() = default;
@@ -31,6 +28,6 @@ protected:
 void PaintGradientStrip(StripSurface& surface);
 
 // The colour of band i, 1 (top) to BAND_COUNT (bottom).
-BandColour GradientBandColour(int i);
+Colour GradientBandColour(int i);
 
 }  // namespace grinmark

@@ -254,7 +254,7 @@ QListWidget* frmMain::list(ResultList which) const
 
 std::u16string frmMain::linkTag(std::int16_t k) const { return tags_.at(k); }
 
-void frmMain::setLinkColour(std::int16_t k, LinkColour c)
+void frmMain::setLinkColour(std::int16_t k, Colour c)
 {
     SetTextColour(lblCategories_.at(k), QColor(c.red, c.green, c.blue));
 }

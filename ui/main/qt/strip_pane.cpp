@@ -33,7 +33,7 @@ void StripPane::repaintGradient()
 float StripPane::clientWidthTwips() const { return float(client_->width() * 15); }
 float StripPane::clientHeightTwips() const { return float(client_->height() * 15); }
 
-void StripPane::fillRect(float x1, float y1, float x2, float y2, BandColour colour)
+void StripPane::fillRect(float x1, float y1, float x2, float y2, Colour colour)
 {
     // Twips to device pixels; each edge rounds to the nearest row so that
     // neighbouring bands meet without a gap.

@@ -363,7 +363,7 @@ HWND frmMain::list(ResultList which) const
 
 std::u16string frmMain::linkTag(std::int16_t k) const { return tags_.at(k); }
 
-void frmMain::setLinkColour(std::int16_t k, LinkColour c)
+void frmMain::setLinkColour(std::int16_t k, Colour c)
 {
     SetLabelColour(controls_.lblCategories.at(k), RGB(c.red, c.green, c.blue));
 }

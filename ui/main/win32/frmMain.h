@@ -65,7 +65,7 @@ public:
 
     // WindowControls
     std::u16string linkTag(std::int16_t k) const override;
-    void setLinkColour(std::int16_t k, LinkColour colour) override;
+    void setLinkColour(std::int16_t k, Colour colour) override;
     void clearList(ResultList list) override;
     void appendRow(ResultList list, std::u16string_view text) override;
     std::int16_t rowCount(ResultList list) const override;

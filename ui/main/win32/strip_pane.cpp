@@ -109,7 +109,7 @@ float StripPane::clientHeightTwips() const
     return PixelsToTwipsY(client.bottom);
 }
 
-void StripPane::fillRect(float x1, float y1, float x2, float y2, BandColour colour)
+void StripPane::fillRect(float x1, float y1, float x2, float y2, Colour colour)
 {
     // Both corners belong to the rectangle; the next band covers the shared row.
     RECT r{ToPixelX(std::min(x1, x2)), ToPixelY(std::min(y1, y2)), ToPixelX(std::max(x1, x2)) + 1,

@@ -28,7 +28,7 @@ public:
 
     float clientWidthTwips() const override;
     float clientHeightTwips() const override;
-    void fillRect(float x1, float y1, float x2, float y2, BandColour colour) override;
+    void fillRect(float x1, float y1, float x2, float y2, Colour colour) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
