@@ -49,6 +49,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(startupWarning));
     QApplication::setApplicationName(QStringLiteral("Grinmark"));
     QApplication::setApplicationVersion(QStringLiteral(GRINMARK_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(GRINMARK_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/grinmark/grinmark_icon.png")));
     grinmark::RegisterFontSubstitutes();
 
