@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "caption_fits.h"
 #include "qt_u16.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/dialogs/maker.h"
@@ -369,6 +370,14 @@ private Q_SLOTS:
     {
         QFETCH(Which, which);
         QDialog* dialog = open(which);
+        // Measured in the font the dialog asks for; the buttons' captions too.
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!HasCaption(w))
+                continue;
+            QCOMPARE(FontInUse(w), QStringLiteral("Liberation Sans"));
+            const QString clipped = CaptionClipped(w);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+        }
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
             const QByteArray name = label->objectName().toUtf8();
             QVERIFY2(dialog->rect().contains(label->geometry()), name);

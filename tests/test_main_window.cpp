@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "caption_fits.h"
 #include "qt_u16.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/main/qt/frmMain.h"
@@ -182,6 +184,30 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 for %2").arg(link->width()).arg(textWidth)));
         QVERIFY2(link->x() + link->width() <= 215, "link runs out of its pane");
         QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    // Every caption shows whole in the font the window asks for, before and
+    // after a search with a three-digit count. The description line is left
+    // out: it clips long descriptions by design.
+    void noCaptionIsClipped()
+    {
+        auto* find = control<QLineEdit>("txtFind");
+        for (const QString& search : {QString(), QStringLiteral("-")}) {
+            find->clear();
+            QTest::keyClicks(find, search);
+            QTest::keyClick(find, Qt::Key_Return);
+            int captions = 0;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!HasCaption(w) || w->objectName() == QLatin1String("lblStatus"))
+                    continue;
+                ++captions;
+                QCOMPARE(FontInUse(w), QStringLiteral("Liberation Sans"));
+                const QString clipped = CaptionClipped(w);
+                QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+            }
+            QVERIFY(captions >= CATEGORY_COUNT + 4);
+        }
+        QVERIFY(control<QLabel>("lblCountFound")->text().contains(QRegularExpression("\\d{3}")));
     }
 
     void cannotBeResizedOrMaximised()
