@@ -18,6 +18,9 @@ add_custom_target(grinmark_deb_changelog ALL DEPENDS ${GRINMARK_DEB_STAGE}/chang
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
               ${GRINMARK_DEB_STAGE}/changelog.Debian.gz
         DESTINATION ${GRINMARK_DEB_DOC} COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME grinmark COMPONENT deb
+        EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 # One package of the program's files and the Debian documents.
@@ -39,9 +42,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # are laid out for Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils, fonts-liberation")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "offline reference of text emoticons in Russian")
+# The summary is the synopsis line; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "offline reference of text emoticons in Russian
-Grinmark lists 516 text emoticons in 15 categories, each with a description
+    "Grinmark lists 516 text emoticons in 15 categories, each with a description
 in Russian. Pick a category to list its emoticons, or search the emoticons
 and their descriptions, with or without regard to letter case.
 .

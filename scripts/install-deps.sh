@@ -4,6 +4,7 @@
 # Idempotent: when every package is present it installs nothing.
 #   install-deps.sh          build, run and test the Linux program
 #   install-deps.sh windows  also the mingw-w64 cross compilers and Wine
+#   install-deps.sh package  also what building and checking the .deb needs
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,11 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox x11-utils xdotool
   xdg-utils
+  appstream appstream-compose desktop-file-utils
 )
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev file lintian man-db)
+fi
 if [ "${1:-}" = windows ]; then
   packages+=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
              wine wine64 fonts-wine locales imagemagick)
