@@ -5,6 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
+cmake -S "$root" -B "$build" -DGRINMARK_TOOLS=ON >/dev/null
 cmake --build "$build" --target screenshots
 mkdir -p "$root/docs"
 xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" bash -c '
