@@ -6,6 +6,24 @@ include(GNUInstallDirs)
 set(GRINMARK_DEB_DOC ${CMAKE_INSTALL_DATADIR}/doc/grinmark)
 set(GRINMARK_DEB_REVISION 1)
 
+# The changelog's newest entry must be this version, released on this day.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog changelog)
+list(GET changelog 0 entry)
+list(FILTER changelog INCLUDE REGEX "^ -- ")
+list(GET changelog 0 signature)
+string(REGEX REPLACE "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" "\\1;\\2;\\3" day ${GRINMARK_RELEASE_DATE})
+list(GET day 0 year)
+list(GET day 1 month)
+list(GET day 2 dom)
+math(EXPR month "${month} - 1")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET months ${month} month)
+if(NOT entry MATCHES "^grinmark \\(${PROJECT_VERSION}-${GRINMARK_DEB_REVISION}\\) "
+   OR NOT signature MATCHES ", 0?${dom} ${month} ${year} ")
+  message(FATAL_ERROR "packaging/debian/changelog: the newest entry should be "
+                      "${PROJECT_VERSION}-${GRINMARK_DEB_REVISION} of ${GRINMARK_RELEASE_DATE}")
+endif()
+
 # Only the package carries these: a plain cmake --install leaves them out.
 set(GRINMARK_DEB_STAGE ${PROJECT_BINARY_DIR}/debian-doc)
 find_program(GZIP gzip REQUIRED)
