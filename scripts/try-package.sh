@@ -29,15 +29,25 @@ echo "$icons"
 man -w grinmark
 appstreamcli validate --no-net --pedantic /usr/share/metainfo/$id.metainfo.xml
 
-echo "== start it"
 # The window's title is the program's own; xdotool waits until it maps.
-xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" bash -c '
-  grinmark & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "Duzevaro vodododuv") || {
-    echo "the window never showed" >&2; kill $pid; exit 1; }
-  xwininfo -id "$win" | grep -E "xwininfo|Width|Height|Map State"
-  [ -z "${1:-}" ] || import -window root "$1"
-  kill $pid; wait $pid 2>/dev/null || true' bash "${GRINMARK_TRY_SHOT:-}"
+start() {
+  xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" bash -c '
+    grinmark & pid=$!
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name "Duzevaro vodododuv") || {
+      echo "the window never showed" >&2; kill $pid; exit 1; }
+    xwininfo -id "$win" | grep -E "xwininfo|Width|Height|Map State"
+    [ -z "${1:-}" ] || import -window root "$1"
+    kill $pid; wait $pid 2>/dev/null || true' bash "${1:-}"
+}
+echo "== start it"
+start "${GRINMARK_TRY_SHOT:-}"
+echo "== start it where fontconfig has only DejaVu"
+fonts=$(mktemp -d)
+trap 'rm -rf "$fonts"' EXIT
+printf '%s\n' '<?xml version="1.0"?>' '<fontconfig>' \
+  '<dir>/usr/share/fonts/truetype/dejavu</dir>' "<cachedir>$fonts</cachedir>" '</fontconfig>' \
+  >"$fonts/fonts.conf"
+FONTCONFIG_FILE=$fonts/fonts.conf start
 
 echo "== dpkg --purge grinmark"
 $sudo dpkg --purge grinmark
