@@ -84,8 +84,9 @@ void MatchIgnoringCase(benchmark::State& state, std::u16string sought)
     int hits = 0;
     for (auto _ : state) {
         hits = 0;
+        const SoughtText prepared(sought, Comparison::IgnoreCase);  // once a search, as RunSearch
         for (const std::u16string& text : CatalogTexts())
-            hits += ContainsText(text, sought, Comparison::IgnoreCase);
+            hits += prepared.foundIn(text);
         benchmark::DoNotOptimize(hits);
     }
     state.SetBytesProcessed(state.iterations() * CatalogBytes());
