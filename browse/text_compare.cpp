@@ -58,6 +58,30 @@ constexpr auto SHARING_CAPITALS = [] {
     return capitals;
 }();
 
+// Whether sought, non-empty, occurs in text once each of text's code units is
+// passed through fold and a place found is accepted. The same loop serves
+// both comparisons, so matching case costs no more than ignoring it.
+template <typename Fold, typename Accept>
+bool Occurs(std::u16string_view text, std::u16string_view sought, Fold fold, Accept accept)
+{
+    const std::size_t m = sought.size();
+    if (m > text.size())
+        return false;
+    const char16_t* const t = text.data();
+    const char16_t* const s = sought.data();
+    const std::size_t lastStart = text.size() - m;
+    for (std::size_t i = 0; i <= lastStart; ++i) {
+        if (fold(t[i]) != s[0])
+            continue;
+        std::size_t j = 1;
+        while (j < m && fold(t[i + j]) == s[j])
+            ++j;
+        if (j == m && accept(t + i))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 constinit const std::array<char16_t, 0x10000> FOLDED_CODE_UNITS = FoldedCodeUnits();
@@ -87,27 +111,13 @@ bool SoughtText::foundIn(std::u16string_view text) const
 {
     if (text.empty())
         return false;
-    if (comparison_ == Comparison::Exact)
-        return text.find(sought_) != std::u16string_view::npos;
-    const std::size_t m = folded_.size();
-    if (m == 0)
+    if (sought_.empty())
         return true;
-    if (m > text.size())
-        return false;
-    const char16_t* const t = text.data();
-    const char16_t* const s = folded_.data();
-    const char16_t first = s[0];
-    const std::size_t lastStart = text.size() - m;
-    for (std::size_t i = 0; i <= lastStart; ++i) {
-        if (FoldCase(t[i]) != first)
-            continue;
-        std::size_t j = 1;
-        while (j < m && FoldCase(t[i + j]) == s[j])
-            ++j;
-        if (j == m && capitalsAgree(t + i))
-            return true;
-    }
-    return false;
+    if (comparison_ == Comparison::Exact)
+        return Occurs(
+            text, sought_, [](char16_t c) { return c; }, [](const char16_t*) { return true; });
+    return Occurs(text, folded_, FoldCase,
+                  [this](const char16_t* at) { return capitalsAgree(at); });
 }
 
 }  // namespace grinmark

@@ -13,7 +13,9 @@ namespace grinmark {
 enum class Comparison { Exact, IgnoreCase };
 
 // Every code unit's lower-case form, built from casefold_table.inc when the
-// program is compiled: one load per code unit in the search loop.
+// program is compiled: one load per code unit in the search loop. 128 KiB, of
+// which a search touches the few lines of ASCII and Cyrillic; a two-level table
+// of 6 KiB searched at half the speed.
 extern const std::array<char16_t, 0x10000> FOLDED_CODE_UNITS;
 
 // The lower-case form of an upper-case Latin or Cyrillic letter; every other

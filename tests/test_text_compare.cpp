@@ -60,7 +60,8 @@ private Q_SLOTS:
 
     // Ignoring case, every pair of letters and their lower-case forms matches
     // exactly when one is the other or the other's lower-case form, whether
-    // the letter is the sought text's first code unit or a later one.
+    // the letter is the sought text's first code unit or a later one; matching
+    // case, only when the two are the same.
     void everyLetterPairMatchesByTheRule()
     {
         std::vector<char16_t> letters;
@@ -77,7 +78,9 @@ private Q_SLOTS:
                 const bool expected = t == s || FoldCase(t) == s || FoldCase(s) == t;
                 const std::u16string text{u'-', t};
                 if (ContainsText(text, std::u16string{s}, Comparison::IgnoreCase) != expected ||
-                    ContainsText(text, std::u16string{u'-', s}, Comparison::IgnoreCase) != expected)
+                    ContainsText(text, std::u16string{u'-', s}, Comparison::IgnoreCase) !=
+                        expected ||
+                    ContainsText(text, std::u16string{u'-', s}, Comparison::Exact) != (t == s))
                     QFAIL(qPrintable(QStringLiteral("U+%1 sought in U+%2")
                                          .arg(uint(s), 4, 16, QChar(u'0'))
                                          .arg(uint(t), 4, 16, QChar(u'0'))));
