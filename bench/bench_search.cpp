@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How long a search takes: the core over the catalog, and the window's whole
 // search with listing against only filling the list with the same rows.
-//   bench_search [--benchmark_filter=...]
+//   bench_search [--benchmark_filter=...]   (bench/README.md)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
