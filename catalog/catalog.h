@@ -29,7 +29,6 @@ class CatalogColumn {
 public:
     CatalogColumn() = default;
     CatalogColumn(const CatalogColumn&) = default;
-    CatalogColumn(CatalogColumn&&) = default;
 
     const std::u16string& operator[](std::size_t i) const { return rows_[i]; }
     std::size_t size() const { return rows_.size(); }
@@ -39,6 +38,7 @@ public:
 private:
     friend class Catalog;
     explicit CatalogColumn(std::vector<std::u16string> rows) : rows_(std::move(rows)) {}
+    CatalogColumn(CatalogColumn&&) = default;
     CatalogColumn& operator=(const CatalogColumn&) = default;
     CatalogColumn& operator=(CatalogColumn&&) = default;
 
