@@ -24,12 +24,12 @@ void SetAllLinksBlue(WindowControls& window)
 
 void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t k)
 {
-    const std::u16string tag = window.linkTag(k);
+    const SoughtText tag(window.linkTag(k), Comparison::IgnoreCase);
     ClearResultLists(window);
     SetAllLinksBlue(window);
     window.setLinkColour(k, LINK_MAGENTA);
-    for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
-        if (ContainsText(catalog.arrCategories[i], tag, Comparison::IgnoreCase)) {
+    for (std::int16_t i = 0; i < catalog.size(); ++i) {
+        if (tag.foundIn(catalog.arrCategories[i])) {
             window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
             window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
         }
@@ -40,15 +40,14 @@ void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t
 
 void RunSearch(WindowControls& window, const Catalog& catalog)
 {
-    const std::u16string sought = window.searchText();
+    const SoughtText sought(window.searchText(),
+                            window.matchCaseTicked() ? Comparison::Exact : Comparison::IgnoreCase);
     ClearResultLists(window);
     SetAllLinksBlue(window);
-    const Comparison comparison =
-        window.matchCaseTicked() ? Comparison::Exact : Comparison::IgnoreCase;
     const bool inDescrs = window.searchDescrsTicked();
-    for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
-        const bool hit = ContainsText(catalog.arrEmoticons[i], sought, comparison) ||
-            (inDescrs && ContainsText(catalog.arrDescrs[i], sought, comparison));
+    for (std::int16_t i = 0; i < catalog.size(); ++i) {
+        const bool hit = sought.foundIn(catalog.arrEmoticons[i]) ||
+            (inDescrs && sought.foundIn(catalog.arrDescrs[i]));
         if (hit) {
             window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
             window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);

@@ -18,36 +18,106 @@ constexpr CasePair CASE_PAIRS[] = {
 static_assert(std::is_sorted(std::begin(CASE_PAIRS), std::end(CASE_PAIRS),
                              [](CasePair a, CasePair b) { return a.upper < b.upper; }));
 
-}  // namespace
-
-char16_t FoldCase(char16_t c)
+constexpr std::array<char16_t, 0x10000> FoldedCodeUnits()
 {
-    // The catalog is ASCII and basic Cyrillic; answer those without a lookup.
-    if (c < 0x80)
-        return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 0x20) : c;
-    if (c >= 0x0410 && c <= 0x042F)
-        return static_cast<char16_t>(c + 0x20);
-    if (c >= 0x0430 && c <= 0x045F)
-        return c;
-    const auto* it = std::lower_bound(std::begin(CASE_PAIRS), std::end(CASE_PAIRS), c,
-                                      [](CasePair p, char16_t v) { return p.upper < v; });
-    return (it != std::end(CASE_PAIRS) && it->upper == c) ? it->lower : c;
+    std::array<char16_t, 0x10000> folded{};
+    for (std::size_t c = 0; c < folded.size(); ++c)
+        folded[c] = static_cast<char16_t>(c);
+    for (CasePair p : CASE_PAIRS)
+        folded[p.upper] = p.lower;
+    return folded;
 }
 
-bool ContainsText(std::u16string_view text, std::u16string_view sought, Comparison comparison)
+constexpr bool IsCapital(char16_t c)
+{
+    return std::any_of(std::begin(CASE_PAIRS), std::end(CASE_PAIRS),
+                       [c](CasePair p) { return p.upper == c; });
+}
+
+// No lower-case form is itself a capital, so a text code unit folds to the
+// sought one's form whenever the two match, and the search can compare folded
+// forms throughout.
+static_assert(std::none_of(std::begin(CASE_PAIRS), std::end(CASE_PAIRS),
+                           [](CasePair p) { return IsCapital(p.lower); }));
+
+constexpr bool SharesItsLowerCase(CasePair pair)
+{
+    return std::count_if(std::begin(CASE_PAIRS), std::end(CASE_PAIRS),
+                         [pair](CasePair p) { return p.lower == pair.lower; }) > 1;
+}
+
+// The capitals that share their lower-case form with another one, ascending.
+constexpr auto SHARING_CAPITALS = [] {
+    constexpr std::size_t count =
+        std::count_if(std::begin(CASE_PAIRS), std::end(CASE_PAIRS), SharesItsLowerCase);
+    std::array<char16_t, count> capitals{};
+    std::size_t n = 0;
+    for (CasePair p : CASE_PAIRS)
+        if (SharesItsLowerCase(p))
+            capitals[n++] = p.upper;
+    return capitals;
+}();
+
+// Whether sought, non-empty, occurs in text once each of text's code units is
+// passed through fold and a place found is accepted. The same loop serves
+// both comparisons, so matching case costs no more than ignoring it.
+template <typename Fold, typename Accept>
+bool Occurs(std::u16string_view text, std::u16string_view sought, Fold fold, Accept accept)
+{
+    const std::size_t m = sought.size();
+    if (m > text.size())
+        return false;
+    const char16_t* const t = text.data();
+    const char16_t* const s = sought.data();
+    const std::size_t lastStart = text.size() - m;
+    for (std::size_t i = 0; i <= lastStart; ++i) {
+        if (fold(t[i]) != s[0])
+            continue;
+        std::size_t j = 1;
+        while (j < m && fold(t[i + j]) == s[j])
+            ++j;
+        if (j == m && accept(t + i))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+constinit const std::array<char16_t, 0x10000> FOLDED_CODE_UNITS = FoldedCodeUnits();
+
+SoughtText::SoughtText(std::u16string_view sought, Comparison comparison)
+    : comparison_(comparison), sought_(sought)
+{
+    if (comparison_ == Comparison::Exact)
+        return;
+    folded_.reserve(sought_.size());
+    for (std::size_t j = 0; j < sought_.size(); ++j) {
+        folded_ += FoldCase(sought_[j]);
+        if (std::binary_search(SHARING_CAPITALS.begin(), SHARING_CAPITALS.end(), sought_[j]))
+            sharedCapitals_.push_back(j);
+    }
+}
+
+bool SoughtText::capitalsAgree(const char16_t* at) const
+{
+    for (std::size_t j : sharedCapitals_)
+        if (at[j] != sought_[j] && at[j] != folded_[j])
+            return false;
+    return true;
+}
+
+bool SoughtText::foundIn(std::u16string_view text) const
 {
     if (text.empty())
         return false;
-    if (comparison == Comparison::Exact)
-        return text.find(sought) != std::u16string_view::npos;
-    if (sought.size() > text.size())
-        return false;
-    // Equal, or one is the upper-case form of the other: two different capitals
-    // that share a lower-case form (K and the Kelvin sign) stay different.
-    const auto same = [](char16_t a, char16_t b) {
-        return a == b || FoldCase(a) == b || FoldCase(b) == a;
-    };
-    return std::search(text.begin(), text.end(), sought.begin(), sought.end(), same) != text.end();
+    if (sought_.empty())
+        return true;
+    if (comparison_ == Comparison::Exact)
+        return Occurs(
+            text, sought_, [](char16_t c) { return c; }, [](const char16_t*) { return true; });
+    return Occurs(text, folded_, FoldCase,
+                  [this](const char16_t* at) { return capitalsAgree(at); });
 }
 
 }  // namespace grinmark

@@ -4,6 +4,8 @@
 #include "content.h"
 #include "decimal_text.h"
 
+#include <stdexcept>
+
 namespace grinmark {
 
 const std::array<std::u16string_view, CATEGORY_COUNT> CATEGORY_NAMES = {
@@ -24,18 +26,28 @@ const std::array<std::u16string_view, CATEGORY_COUNT> CATEGORY_NAMES = {
     u"Прямые смайлики",
 };
 
+Catalog::Catalog(std::vector<std::u16string> emoticons, std::vector<std::u16string> descrs,
+                 std::vector<std::u16string> categories)
+{
+    if (descrs.size() != emoticons.size() || categories.size() != emoticons.size())
+        throw std::length_error("catalog: the arrays differ in length");
+    if (emoticons.size() > MAX_CATALOG_ROWS)
+        throw std::length_error("catalog: more rows than a 16-bit index reaches");
+    arrEmoticons = CatalogColumn(std::move(emoticons));
+    arrDescrs = CatalogColumn(std::move(descrs));
+    arrCategories = CatalogColumn(std::move(categories));
+}
+
 void FillCatalog(Catalog& catalog)
 {
-    catalog.arrEmoticons.assign(CATALOG_SIZE, {});
-    catalog.arrDescrs.assign(CATALOG_SIZE, {});
-    catalog.arrCategories.assign(CATALOG_SIZE, {});
-
-    std::size_t i = 0;
+    std::vector<std::u16string> emoticons, descrs, categories;
+    emoticons.reserve(CATALOG_SIZE);
+    descrs.reserve(CATALOG_SIZE);
+    categories.reserve(CATALOG_SIZE);
     for (const ContentBlock& block : CONTENT_BLOCKS) {
-        const std::size_t start = i;
         for (const ContentRow& row : block.rows) {
-            catalog.arrEmoticons.at(i) = row.key;
-            std::u16string& descr = catalog.arrDescrs.at(i);
+            emoticons.emplace_back(row.key);
+            std::u16string& descr = descrs.emplace_back();
             for (std::u16string_view line : row.lines) {
                 if (line.empty())
                     break;
@@ -43,11 +55,10 @@ void FillCatalog(Catalog& catalog)
                     descr += u"\r\n";
                 descr += line;
             }
-            ++i;
+            categories.emplace_back(block.category);
         }
-        for (std::size_t j = start; j < i; ++j)
-            catalog.arrCategories.at(j) = block.category;
     }
+    catalog = Catalog(std::move(emoticons), std::move(descrs), std::move(categories));
 }
 
 void AppendCategoryCounts(const Catalog& catalog, CategoryCaptions& captions)

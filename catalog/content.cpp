@@ -5,6 +5,10 @@
 // indices, counted from 0 across the blocks.
 #include "content.h"
 
+#include <iterator>
+
+#include "catalog.h"
+
 // The table reads as a reference, one row a line, aligned by hand.
 // clang-format off
 namespace grinmark {
@@ -584,6 +588,13 @@ constexpr ContentRow STRAIGHT[] = {
     {u"$_$",                       {u"Видит только деньги"}},
     {u"G(-'.'G)",                  {u"Боксер на ринге"}},
 };
+
+// Every row has a 16-bit catalog index, 0 to CATALOG_SIZE - 1.
+static_assert(std::size(BASIC) + std::size(MOUTH) + std::size(NOSE) + std::size(EYES) +
+              std::size(SEVERAL) + std::size(EXTRA) + std::size(JOKES) + std::size(MINI) +
+              std::size(THINGS) + std::size(ANIMALS) + std::size(PEOPLE) + std::size(FAMOUS) +
+              std::size(SEX) + std::size(SUPER) + std::size(STRAIGHT) == CATALOG_SIZE);
+static_assert(CATALOG_SIZE <= MAX_CATALOG_ROWS);
 
 }  // namespace
 

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+#include <vector>
+
 #include <QChar>
 #include <QTest>
 
@@ -55,6 +58,49 @@ private Q_SLOTS:
         QCOMPARE(QChar(FoldCase(in.at(0).unicode())), out.at(0));
     }
 
+    // Ignoring case, every pair of letters and their lower-case forms matches
+    // exactly when one is the other or the other's lower-case form, whether
+    // the letter is the sought text's first code unit or a later one; matching
+    // case, only when the two are the same.
+    void everyLetterPairMatchesByTheRule()
+    {
+        std::vector<char16_t> letters;
+        for (char32_t c = 0; c <= 0xFFFF; ++c)
+            if (FoldCase(char16_t(c)) != c) {
+                letters.push_back(char16_t(c));
+                letters.push_back(FoldCase(char16_t(c)));
+            }
+        std::sort(letters.begin(), letters.end());
+        letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
+        QVERIFY(letters.size() > 1000);
+        for (char16_t t : letters)
+            for (char16_t s : letters) {
+                const bool expected = t == s || FoldCase(t) == s || FoldCase(s) == t;
+                const std::u16string text{u'-', t};
+                if (ContainsText(text, std::u16string{s}, Comparison::IgnoreCase) != expected ||
+                    ContainsText(text, std::u16string{u'-', s}, Comparison::IgnoreCase) !=
+                        expected ||
+                    ContainsText(text, std::u16string{u'-', s}, Comparison::Exact) != (t == s))
+                    QFAIL(qPrintable(QStringLiteral("U+%1 sought in U+%2")
+                                         .arg(uint(s), 4, 16, QChar(u'0'))
+                                         .arg(uint(t), 4, 16, QChar(u'0'))));
+            }
+    }
+
+    // One sought text made ready once answers for each text as a fresh one does.
+    void soughtTextServesManyTexts()
+    {
+        const SoughtText sought(u"\u212AЁж", Comparison::IgnoreCase);
+        QVERIFY(sought.foundIn(u"x\u212Aёж"));
+        QVERIFY(sought.foundIn(u"\u212A\u212AЁЖ"));
+        QVERIFY(!sought.foundIn(u"KЁЖ"));
+        QVERIFY(sought.foundIn(u"kЁЖ!"));
+        QVERIFY(!sought.foundIn(u""));
+        const SoughtText exact(u"Ёж", Comparison::Exact);
+        QVERIFY(exact.foundIn(u"ЁЁж"));
+        QVERIFY(!exact.foundIn(u"ёж"));
+    }
+
     // clang-format off
     void contains_data()
     {
@@ -79,6 +125,10 @@ private Q_SLOTS:
         QTest::newRow("kelvin sign is not K") << "K:P" << "\u212A:P" << false << false;
         QTest::newRow("K is not the kelvin sign") << "\u212A" << "K" << false << false;
         QTest::newRow("kelvin sign and its lower form") << "\u212A" << "k" << false << true;
+        QTest::newRow("kelvin sign later in the text") << "Kk\u212A:P" << "\u212A:p" << false << true;
+        QTest::newRow("capital later in sought") << "x\u212A" << "xK" << false << false;
+        QTest::newRow("dz title case is not the capital") << "\u01C4" << "\u01C5" << false << false;
+        QTest::newRow("dz lower form matches both") << "\u01C4\u01C5" << "\u01C6\u01C6" << false << true;
     }
     // clang-format on
     void contains()
