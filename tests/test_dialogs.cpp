@@ -18,6 +18,7 @@
 
 #include "qt_u16.h"
 #include "ui/common/qt/link_label.h"
+#include "ui/dialogs/dialog_forms.h"
 #include "ui/dialogs/maker.h"
 #include "ui/dialogs/qt/dialog_openers.h"
 #include "ui/dialogs/qt/frmAbout.h"
@@ -111,10 +112,12 @@ private Q_SLOTS:
         QTest::addColumn<Which>("which");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
-        QTest::newRow("about") << Which::About << QStringLiteral("О программе Grinmark")
-                               << QSize(426, 467);
-        QTest::newRow("others") << Which::Others << QStringLiteral("Другие продукты")
-                                << QSize(414, 361);
+        // Twips at 15 a pixel.
+        for (auto [which, form] :
+             {std::pair{Which::About, &ABOUT_FORM}, {Which::Others, &OTHERS_FORM}})
+            QTest::newRow(form->name.data())
+                << which << Q(form->caption)
+                << QSize(form->clientWidth / 15, form->clientHeight / 15);
     }
     void windowShape()
     {
@@ -314,9 +317,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("requested");
-        const QString site = QStringLiteral("Щелкните здесь для открытия моего сайта");
-        const QString mail = QStringLiteral("Щелкните здесь для отправки мне письма");
-        const QColor magenta(255, 0, 255), blue(0, 0, 255);
+        const QString site = Q(DialogLinkOf("lblWWW").toolTip);
+        const QString mail = Q(DialogLinkOf("lblEMail").toolTip);
+        const QColor magenta(LINK_MAGENTA.red, LINK_MAGENTA.green, LINK_MAGENTA.blue);
+        const QColor blue(LINK_BLUE.red, LINK_BLUE.green, LINK_BLUE.blue);
         QTest::newRow("about site")
             << Which::About << QStringLiteral("lblWWW") << Q(MAKER_WEB_ADDRESS) << site << magenta
             << Q(MAKER_WEB_ADDRESS);

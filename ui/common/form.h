@@ -14,7 +14,7 @@ namespace grinmark {
 enum class FormKind {
     Pane,        // a borderless picture box that holds controls, a focus stop
     Strip,       // the main window's gradient picture box
-    Image,       // a picture at its own size; only the box's left and top count
+    Image,       // a picture; with no width in its box, at its own size
     Label,       // text; a width of 0 fits the caption on one line
     Link,        // an underlined label that acts on a click
     TextBox,     // one line of input
@@ -63,6 +63,7 @@ struct FormControl {
 
 struct FormWindow {
     std::string_view name;
+    std::u16string_view caption;    // the title bar's text, when it is fixed
     int clientWidth, clientHeight;  // twips
     std::span<const FormControl> controls;
 };

@@ -46,7 +46,8 @@ inline constexpr auto MAIN_CONTROLS = [] {
     // clang-format on
 }();
 
-inline constexpr FormWindow MAIN_FORM{"frmMain", 6225, 5145, MAIN_CONTROLS};
+// The title holds the version: MainWindowTitle().
+inline constexpr FormWindow MAIN_FORM{"frmMain", u"", 6225, 5145, MAIN_CONTROLS};
 static_assert(TabOrderIsDense(MAIN_FORM));
 
 struct FormMenuItem {
