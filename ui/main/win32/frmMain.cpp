@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "browse/browse.h"
 #include "strip_pane.h"
@@ -50,9 +51,11 @@ HWND CreatePane(HWND parent, int id, const RECT& box)
                            MenuId(id), Instance(), nullptr);
 }
 
-void RegisterClasses()
+// The main window's class and the panes' class, registered once for the
+// program's life.
+void RegisterClasses(WNDPROC mainProc)
 {
-    static const bool registered = [] {
+    static const bool registered = [mainProc] {
         WNDCLASSEXW pane{};
         pane.cbSize = sizeof pane;
         pane.lpfnWndProc = PaneProc;
@@ -60,8 +63,16 @@ void RegisterClasses()
         pane.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         pane.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         pane.lpszClassName = PANE_CLASS;
-        RegisterClassExW(&pane);
-        return true;
+
+        WNDCLASSEXW main = pane;
+        main.lpfnWndProc = mainProc;
+        main.hIcon = static_cast<HICON>(
+            LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK), IMAGE_ICON, 32, 32, LR_SHARED));
+        main.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK),
+                                                     IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                     GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        main.lpszClassName = MAIN_CLASS;
+        return RegisterClassExW(&pane) != 0 && RegisterClassExW(&main) != 0;
     }();
     (void)registered;
 }
@@ -72,23 +83,7 @@ bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
 frmMain::frmMain(ShellExecuteAFn shellExecute) : dialogs_(shellExecute)
 {
-    RegisterClasses();
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = WindowProc;
-        wc.hInstance = Instance();
-        wc.hIcon = static_cast<HICON>(
-            LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK), IMAGE_ICON, 32, 32, LR_SHARED));
-        wc.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK),
-                                                   IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = MAIN_CLASS;
-        return RegisterClassExW(&wc) != 0;
-    }();
-    (void)registered;
+    RegisterClasses(WindowProc);
 
     HMENU menuBar = CreateMenu();
     controls_.mnuHelp = CreatePopupMenu();
@@ -141,16 +136,16 @@ LRESULT CALLBACK frmMain::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return self->handle(message, wParam, lParam);
 }
 
+// Each family of messages has its handler; what a handler leaves unanswered
+// goes on to DefWindowProc.
 LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == TranslateKeysMessage())
         return translateKeys(*reinterpret_cast<MSG*>(lParam));
+    std::optional<LRESULT> result;
     switch (message) {
     case WM_CREATE:
-        createControls();
-        // Load: the catalog, then the counts on the links.
-        FillCatalog(catalog_);
-        AppendCategoryCounts(catalog_, *this);
+        onCreate();
         return 0;
     case WM_COMMAND:
         onCommand(LOWORD(wParam), HIWORD(wParam));
@@ -160,29 +155,51 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
                 LabelColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(brush);
         break;
-    case WM_SHOWWINDOW:
-        if (wParam && !shown_) {
-            shown_ = true;
-            strip_->paint();
-        }
-        break;
     case WM_SIZE:
-        if (wParam == SIZE_MAXIMIZED) {
-            // Whatever maximised it (another program's ShowWindow), the window
-            // goes back to its one size.
-            ShowWindow(hwnd_, SW_SHOWNORMAL);
-        } else if (wParam == SIZE_MINIMIZED) {
-            minimised_ = true;
-        } else if (wParam == SIZE_RESTORED && (minimised_ || (!shown_ && IsWindowVisible(hwnd_)))) {
-            // Restored, or shown for the first time by a show that sent no
-            // WM_SHOWWINDOW (a start minimised or maximised).
-            minimised_ = false;
-            shown_ = true;
-            strip_->paint();
-        }
+        keepOneSize(message, wParam, lParam);
+        paintStripWhenShown(message, wParam);
         break;
     case WM_SYSCOMMAND:
-        // The window keeps its one size, whatever asks for another.
+    case WM_GETMINMAXINFO:
+        result = keepOneSize(message, wParam, lParam);
+        break;
+    case WM_SHOWWINDOW:
+        paintStripWhenShown(message, wParam);
+        break;
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+        result = keepFocus(message, wParam);
+        break;
+    case DM_GETDEFID:
+    case WM_NEXTDLGCTL:
+        result = dialogKeys(message, wParam, lParam);
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return result ? *result : DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void frmMain::onCreate()
+{
+    createControls();
+    // Load: the catalog, then the counts on the links.
+    FillCatalog(catalog_);
+    AppendCategoryCounts(catalog_, *this);
+}
+
+// The window keeps its one size, whatever asks for another.
+std::optional<LRESULT> frmMain::keepOneSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        // Whatever maximised it (another program's ShowWindow), the window
+        // goes back to its one size.
+        if (wParam == SIZE_MAXIMIZED)
+            ShowWindow(hwnd_, SW_SHOWNORMAL);
+        break;
+    case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
             return 0;
         break;
@@ -192,7 +209,34 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
             info->ptMaxTrackSize = {frameSize_.cx, frameSize_.cy};
         return 0;
     }
-    case WM_ACTIVATE:
+    }
+    return std::nullopt;
+}
+
+// The strip's bands are painted when the window first shows and when it is
+// restored from the task bar, never on an ordinary repaint.
+void frmMain::paintStripWhenShown(UINT message, WPARAM wParam)
+{
+    if (message == WM_SHOWWINDOW) {
+        if (wParam && !shown_) {
+            shown_ = true;
+            strip_->paint();
+        }
+    } else if (wParam == SIZE_MINIMIZED) {
+        minimised_ = true;
+    } else if (wParam == SIZE_RESTORED && (minimised_ || (!shown_ && IsWindowVisible(hwnd_)))) {
+        // Restored, or shown for the first time by a show that sent no
+        // WM_SHOWWINDOW (a start minimised or maximised).
+        minimised_ = false;
+        shown_ = true;
+        strip_->paint();
+    }
+}
+
+// The focus comes back to the control that had it when the window was left.
+std::optional<LRESULT> frmMain::keepFocus(UINT message, WPARAM wParam)
+{
+    if (message == WM_ACTIVATE) {
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
             if (focus && IsChild(hwnd_, focus))
@@ -201,22 +245,22 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(lastFocus_);
         }
         return 0;
-    case WM_SETFOCUS:
-        SetFocus(lastFocus_);
-        return 0;
-    case DM_GETDEFID:
-        return MAKELRESULT(ID_CMDFIND, DC_HASDEFID);
-    case WM_NEXTDLGCTL:
-        if (LOWORD(lParam))
-            SetFocus(reinterpret_cast<HWND>(wParam));
-        else
-            moveFocus(GetFocus(), wParam == 0);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
     }
-    return DefWindowProcW(hwnd_, message, wParam, lParam);
+    SetFocus(lastFocus_);
+    return 0;
+}
+
+// What the dialog manager asks of the window: cmdFind is the default button,
+// and a focus move follows the window's tab order.
+std::optional<LRESULT> frmMain::dialogKeys(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == DM_GETDEFID)
+        return MAKELRESULT(ID_CMDFIND, DC_HASDEFID);
+    if (LOWORD(lParam))
+        SetFocus(reinterpret_cast<HWND>(wParam));
+    else
+        moveFocus(GetFocus(), wParam == 0);
+    return 0;
 }
 
 // Which member and control id each row of the table is.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,10 +91,15 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void onCreate();
     void createControls();
-    void onCommand(int id, int code);
+    std::optional<LRESULT> keepOneSize(UINT message, WPARAM wParam, LPARAM lParam);
+    void paintStripWhenShown(UINT message, WPARAM wParam);
+    std::optional<LRESULT> keepFocus(UINT message, WPARAM wParam);
+    std::optional<LRESULT> dialogKeys(UINT message, WPARAM wParam, LPARAM lParam);
     bool translateKeys(MSG& msg);
     void moveFocus(HWND from, bool forward);
+    void onCommand(int id, int code);
     HWND list(ResultList which) const;
     struct Binding;
     static const Binding BINDINGS[];
