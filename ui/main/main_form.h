@@ -21,6 +21,9 @@ inline constexpr auto MAIN_CONTROLS = [] {
     // Rows in creation order; after the layer come value, count and pitch
     // where a row needs them: chkSearchDescrs starts ticked, and the links are
     // a control array, one a row of 210 twips, each as wide as its caption.
+    // Front to back in the client area: the strip, the hidden lists, the
+    // bottom pane, the top pane, the count line, the emoticon list, the left
+    // pane; in the top pane the text box lies over the end of its label.
     // clang-format off
     return std::to_array<FormControl>({
     //   name               kind        parent           left   top width height  caption                 font       colour    tab layer

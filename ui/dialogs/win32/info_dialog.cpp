@@ -84,7 +84,7 @@ INT_PTR CALLBACK InfoDialog::DialogProc(HWND dialog, UINT message, WPARAM wParam
 
 void InfoDialog::initialise()
 {
-    SetWindowText(hwnd_, form_->caption);
+    SetControlText(hwnd_, form_->caption);
     RECT frame{0, 0, TwipsToPixelsX(form_->clientWidth), TwipsToPixelsY(form_->clientHeight)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
