@@ -23,6 +23,7 @@
 #include "ui/dialogs/qt/dialog_openers.h"
 #include "ui/dialogs/qt/frmAbout.h"
 #include "ui/dialogs/qt/frmOthers.h"
+#include "ui/main/main_form.h"
 #include "visible_windows.h"
 
 using namespace grinmark;
@@ -39,12 +40,12 @@ struct LinkRequest {
 // A window that can be clicked and typed into, standing in for the main window.
 class OwnerWindow : public QWidget {
 public:
-    QPushButton* button = new QPushButton(QStringLiteral("Найти"), this);
+    QPushButton* button = new QPushButton(Q(FormRow(MAIN_FORM, "cmdFind").caption), this);
     QLineEdit* edit = new QLineEdit(this);
 
     OwnerWindow()
     {
-        setGeometry(40, 40, 415, 343);
+        setGeometry(40, 40, MAIN_FORM.clientWidth / 15, MAIN_FORM.clientHeight / 15);
         button->setGeometry(300, 10, 60, 25);
         edit->setGeometry(10, 10, 250, 25);
     }

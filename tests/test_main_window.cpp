@@ -366,9 +366,9 @@ private Q_SLOTS:
         const QImage image = strip->image();
         QCOMPARE(image.size(),
                  QSize(Pixels(Row("Pic").box).width(), CLIENT.height()) * image.devicePixelRatio());
-        // Band i spans 343/128 px; sample the middle of a few.
+        // Band i spans a 128th of the client height; sample the middle of a few.
         const auto bandColour = [&](int band) {
-            const int y = int((band - 0.5) * 343.0 / 128.0 * image.devicePixelRatio());
+            const int y = int((band - 0.5) * CLIENT.height() / 128.0 * image.devicePixelRatio());
             return QColor(image.pixel(1, y));
         };
         QCOMPARE(bandColour(1), QColor(1, 1, 1));

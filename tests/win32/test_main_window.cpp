@@ -227,8 +227,9 @@ TEST_CASE(link_shows_the_link_cursor)
 
 namespace {
 
-// The middle pixel row of band i (1 to 128) of the 343-pixel strip.
-int BandRow(int i) { return (2 * i - 1) * 343 / 256; }
+// The middle pixel row of band i (1 to 128) of the strip, as high as the client area.
+const int STRIP_HEIGHT = ClientPixels(MAIN_FORM).cy;
+int BandRow(int i) { return (2 * i - 1) * STRIP_HEIGHT / 256; }
 
 }  // namespace
 
@@ -252,7 +253,7 @@ TEST_CASE(strip_bands_run_from_near_black_to_blue)
             CHECK_EQ(ScreenPixel(f.c.Pic, POINT{12, BandRow(band.i)}), band.colour);
     }
     int rowsNotOneOne = 0;  // red and green are 1 on every row
-    for (int y = 0; y < 343; ++y) {
+    for (int y = 0; y < STRIP_HEIGHT; ++y) {
         const COLORREF pixel = strip.bitmapPixel(0, y);
         rowsNotOneOne += GetRValue(pixel) != 1 || GetGValue(pixel) != 1;
     }
