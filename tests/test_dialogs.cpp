@@ -364,6 +364,42 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // Places in twips at 15 a pixel; a control without a width in its row is
+    // as wide as its caption or picture, a line as thick as its value says.
+    void controlsStandWhereTheTableSays_data()
+    {
+        QTest::addColumn<Which>("which");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("sized");
+        for (auto [which, form] : {std::pair{Which::About, &ABOUT_FORM},
+                                   {Which::Others, &OTHERS_FORM_FOR_LIBERATION_SANS}})
+            for (const FormControl& row : form->controls) {
+                const TwipsBox b = row.box;
+                QRect rect(b.left / 15, b.top / 15, b.width / 15, b.height / 15);
+                if (row.kind == FormKind::Line)
+                    rect.setHeight(row.value);
+                QTest::addRow("%s %s", form->name.data(), row.name.data())
+                    << which << QString::fromLatin1(row.name.data(), row.name.size()) << rect
+                    << (b.width > 0);
+            }
+    }
+    void controlsStandWhereTheTableSays()
+    {
+        QFETCH(Which, which);
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(bool, sized);
+        QDialog* dialog = open(which);
+        auto* control = dialog->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), dialog);
+        if (sized)
+            QCOMPARE(control->geometry(), rect);
+        else
+            QCOMPARE(control->pos(), rect.topLeft());
+    }
+
     void noCaptionIsClipped_data()
     {
         QTest::addColumn<Which>("which");

@@ -3,7 +3,6 @@
 
 #include <commctrl.h>
 
-#include "ui/common/win32/fonts.h"
 #include "ui/common/win32/form_windows.h"
 #include "ui/common/win32/message_loop.h"
 #include "ui/common/win32/twips.h"
