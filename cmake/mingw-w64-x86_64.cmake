@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Cross-builds the Windows program with mingw-w64 (the -posix compilers, for
-# std::thread and friends) into a self-contained exe: only system DLLs imported.
+# Cross-builds the Windows program with mingw-w64 into a self-contained exe:
+# only system DLLs imported. The program starts no threads, so either thread
+# model would do; the -posix compilers are named outright (scripts/install-deps.sh
+# installs them) so that the build does not depend on which one the system's
+# x86_64-w64-mingw32-g++ alternative points to.
 # Programs built here run under Wine through wine-run.sh, in a prefix of the
 # build tree's own.
 set(CMAKE_SYSTEM_NAME Windows)

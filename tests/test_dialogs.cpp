@@ -19,10 +19,12 @@
 #include "caption_fits.h"
 #include "qt_u16.h"
 #include "ui/common/qt/link_label.h"
+#include "ui/dialogs/dialog_forms.h"
 #include "ui/dialogs/maker.h"
 #include "ui/dialogs/qt/dialog_openers.h"
 #include "ui/dialogs/qt/frmAbout.h"
 #include "ui/dialogs/qt/frmOthers.h"
+#include "ui/main/main_form.h"
 #include "visible_windows.h"
 
 using namespace grinmark;
@@ -39,12 +41,12 @@ struct LinkRequest {
 // A window that can be clicked and typed into, standing in for the main window.
 class OwnerWindow : public QWidget {
 public:
-    QPushButton* button = new QPushButton(QStringLiteral("Найти"), this);
+    QPushButton* button = new QPushButton(Q(FormRow(MAIN_FORM, "cmdFind").caption), this);
     QLineEdit* edit = new QLineEdit(this);
 
     OwnerWindow()
     {
-        setGeometry(40, 40, 415, 343);
+        setGeometry(40, 40, MAIN_FORM.clientWidth / 15, MAIN_FORM.clientHeight / 15);
         button->setGeometry(300, 10, 60, 25);
         edit->setGeometry(10, 10, 250, 25);
     }
@@ -112,10 +114,12 @@ private Q_SLOTS:
         QTest::addColumn<Which>("which");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
-        QTest::newRow("about") << Which::About << QStringLiteral("О программе Grinmark")
-                               << QSize(426, 467);
-        QTest::newRow("others") << Which::Others << QStringLiteral("Другие продукты")
-                                << QSize(414, 361);
+        // Twips at 15 a pixel.
+        for (auto [which, form] :
+             {std::pair{Which::About, &ABOUT_FORM}, {Which::Others, &OTHERS_FORM}})
+            QTest::newRow(form->name.data())
+                << which << Q(form->caption)
+                << QSize(form->clientWidth / 15, form->clientHeight / 15);
     }
     void windowShape()
     {
@@ -315,9 +319,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("requested");
-        const QString site = QStringLiteral("Щелкните здесь для открытия моего сайта");
-        const QString mail = QStringLiteral("Щелкните здесь для отправки мне письма");
-        const QColor magenta(255, 0, 255), blue(0, 0, 255);
+        const QString site = Q(DialogLinkOf("lblWWW").toolTip);
+        const QString mail = Q(DialogLinkOf("lblEMail").toolTip);
+        const QColor magenta(LINK_MAGENTA.red, LINK_MAGENTA.green, LINK_MAGENTA.blue);
+        const QColor blue(LINK_BLUE.red, LINK_BLUE.green, LINK_BLUE.blue);
         QTest::newRow("about site")
             << Which::About << QStringLiteral("lblWWW") << Q(MAKER_WEB_ADDRESS) << site << magenta
             << Q(MAKER_WEB_ADDRESS);
@@ -358,6 +363,42 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QVERIFY(VisibleWindows() == windowsBefore);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Places in twips at 15 a pixel; a control without a width in its row is
+    // as wide as its caption or picture, a line as thick as its value says.
+    void controlsStandWhereTheTableSays_data()
+    {
+        QTest::addColumn<Which>("which");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("sized");
+        for (auto [which, form] : {std::pair{Which::About, &ABOUT_FORM},
+                                   {Which::Others, &OTHERS_FORM_FOR_LIBERATION_SANS}})
+            for (const FormControl& row : form->controls) {
+                const TwipsBox b = row.box;
+                QRect rect(b.left / 15, b.top / 15, b.width / 15, b.height / 15);
+                if (row.kind == FormKind::Line)
+                    rect.setHeight(row.value);
+                QTest::addRow("%s %s", form->name.data(), row.name.data())
+                    << which << QString::fromLatin1(row.name.data(), row.name.size()) << rect
+                    << (b.width > 0);
+            }
+    }
+    void controlsStandWhereTheTableSays()
+    {
+        QFETCH(Which, which);
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(bool, sized);
+        QDialog* dialog = open(which);
+        auto* control = dialog->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), dialog);
+        if (sized)
+            QCOMPARE(control->geometry(), rect);
+        else
+            QCOMPARE(control->pos(), rect.topLeft());
     }
 
     void noCaptionIsClipped_data()

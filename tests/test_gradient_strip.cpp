@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/main/gradient_strip.h"
+#include "ui/main/main_form.h"
 
 using namespace grinmark;
 
@@ -15,7 +16,7 @@ struct Band {
 
 // Records what a painting draws, for a client area of the window's size.
 struct RecordingSurface final : StripSurface {
-    float width = 6225, height = 5145;
+    float width = MAIN_FORM.clientWidth, height = MAIN_FORM.clientHeight;
     std::vector<Band> bands;
     float clientWidthTwips() const override { return width; }
     float clientHeightTwips() const override { return height; }
@@ -72,12 +73,13 @@ private Q_SLOTS:
         RecordingSurface surface;
         PaintGradientStrip(surface);
         QCOMPARE(surface.bands.front().y1, 0.0f);
-        QCOMPARE(surface.bands.back().y2, 5145.0f);
+        const float width = MAIN_FORM.clientWidth, height = MAIN_FORM.clientHeight;
+        QCOMPARE(surface.bands.back().y2, height);
         for (int i = 0; i < BAND_COUNT; ++i) {
             const Band& b = surface.bands[i];
             QCOMPARE(b.x1, 0.0f);
-            QCOMPARE(b.x2, 6225.0f);  // clipped by the strip, not by the painting
-            QCOMPARE(b.y1, float(i * 5145.0f / BAND_COUNT));
+            QCOMPARE(b.x2, width);  // clipped by the strip, not by the painting
+            QCOMPARE(b.y1, float(i * height / BAND_COUNT));
             if (i > 0)
                 QCOMPARE(b.y1, surface.bands[i - 1].y2);
         }

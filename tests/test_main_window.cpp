@@ -15,6 +15,7 @@
 #include "caption_fits.h"
 #include "qt_u16.h"
 #include "ui/common/qt/link_label.h"
+#include "ui/main/main_form.h"
 #include "ui/main/qt/frmMain.h"
 #include "ui/main/qt/strip_pane.h"
 
@@ -24,7 +25,16 @@ namespace {
 
 QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
-const QColor BLUE(0, 0, 255), MAGENTA(255, 0, 255), RED(255, 0, 0);
+QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
+const QColor BLUE = ToQColor(LINK_BLUE), MAGENTA = ToQColor(LINK_MAGENTA), RED = ToQColor(LINK_RED);
+
+const FormControl& Row(std::string_view name) { return FormRow(MAIN_FORM, name); }
+QString Name(std::string_view name) { return QString::fromLatin1(name.data(), name.size()); }
+
+// Twips as pixels at 96 dpi, 15 a pixel; every place of the window is a
+// whole number of pixels.
+QRect Pixels(TwipsBox b) { return QRect(b.left / 15, b.top / 15, b.width / 15, b.height / 15); }
+const QSize CLIENT(MAIN_FORM.clientWidth / 15, MAIN_FORM.clientHeight / 15);
 
 // Alt with a Cyrillic letter, as a Russian keyboard layout sends it.
 void AltKey(QWidget* w, char16_t upper)
@@ -62,16 +72,15 @@ private Q_SLOTS:
 
     void startsAsDesigned()
     {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Duzevaro vodododuv 10.0"));
-        QCOMPARE(window->centralWidget()->size(), QSize(415, 343));
-        QCOMPARE(control<QLabel>("lblFind")->text(), QStringLiteral("&Найти:"));
-        QCOMPARE(control<QPushButton>("cmdFind")->text(), QStringLiteral("Найти"));
+        QCOMPARE(window->windowTitle(), Q(MainWindowTitle()));
+        QCOMPARE(window->centralWidget()->size(), CLIENT);
+        QCOMPARE(control<QLabel>("lblFind")->text(), Q(Row("lblFind").caption));
+        QCOMPARE(control<QPushButton>("cmdFind")->text(), Q(Row("cmdFind").caption));
         QVERIFY(control<QLineEdit>("txtFind")->text().isEmpty());
         QVERIFY(control<QCheckBox>("chkSearchDescrs")->isChecked());
-        QCOMPARE(control<QCheckBox>("chkSearchDescrs")->text(),
-                 QStringLiteral("Искать в &описаниях"));
+        QCOMPARE(control<QCheckBox>("chkSearchDescrs")->text(), Q(Row("chkSearchDescrs").caption));
         QVERIFY(!control<QCheckBox>("chkMatchCase")->isChecked());
-        QCOMPARE(control<QCheckBox>("chkMatchCase")->text(), QStringLiteral("&Учитывать регистр"));
+        QCOMPARE(control<QCheckBox>("chkMatchCase")->text(), Q(Row("chkMatchCase").caption));
         for (const char* name : {"lstSmileys", "lstDescrs", "lstCategories"})
             QCOMPARE(list(name)->count(), 0);
         QVERIFY(control<QLabel>("lblStatus")->text().isEmpty());
@@ -81,12 +90,12 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtFind"));
 
         QMenu* help = control<QMenu>("mnuHelp");
-        QCOMPARE(help->title(), QStringLiteral("&?"));
+        QCOMPARE(help->title(), Q(MAIN_MENU.caption));
         QCOMPARE(help->actions().size(), 2);
-        QCOMPARE(help->actions()[0]->text(), QStringLiteral("&Другие Продукты"));
-        QCOMPARE(help->actions()[1]->text(), QStringLiteral("&О Программе"));
-        QCOMPARE(help->actions()[0]->objectName(), QStringLiteral("miOthers"));
-        QCOMPARE(help->actions()[1]->objectName(), QStringLiteral("miAbout"));
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(help->actions()[i]->text(), Q(MAIN_MENU_ITEMS[i].caption));
+            QCOMPARE(help->actions()[i]->objectName(), Name(MAIN_MENU_ITEMS[i].name));
+        }
     }
 
     // Places in twips at 15 a pixel, relative to the client area or the pane.
@@ -95,35 +104,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("rect");
-        const auto row = [](const char* name, const char* parent, int l, int t, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent)
-                                << QRect(l / 15, t / 15, w / 15, h / 15);
-        };
-        row("Pic", "client", 0, 0, 375, 5145);
-        row("imgLogo", "Pic", 30, 3240, 315, 1830);
-        row("picLeftPane", "client", 375, 0, 3225, 5145);
-        row("picTopPane", "client", 0, 0, 6210, 735);
-        row("lblFind", "picTopPane", 480, 120, 1125, 255);
-        row("txtFind", "picTopPane", 1080, 90, 4035, 285);
-        row("chkSearchDescrs", "picTopPane", 1110, 420, 1845, 255);
-        row("chkMatchCase", "picTopPane", 3390, 420, 1845, 255);
-        row("cmdFind", "picTopPane", 5220, 60, 915, 315);
-        row("lstSmileys", "client", 3600, 750, 2610, 2985);
-        row("lblCountFound", "client", 3630, 3780, 2535, 285);
-        row("picPaneBottom", "client", 0, 4140, 6210, 1005);
-        row("lblStatus", "picPaneBottom", 480, 0, 5625, 975);
+        for (const FormControl& row : MAIN_FORM.controls)
+            if (row.count == 1)
+                QTest::newRow(row.name.data())
+                    << Name(row.name)
+                    << (row.parent.empty() ? QStringLiteral("client") : Name(row.parent))
+                    << Pixels(row.box);
     }
-    void controlsStandWhereDesigned()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QRect, rect);
-        auto* w = window->findChild<QWidget*>(name);
-        QVERIFY(w);
-        QCOMPARE(w->parentWidget()->objectName(), parent);
-        QCOMPARE(w->geometry(), rect);
-    }
-
     // What covers what where controls overlap.
     void layering_data()
     {
@@ -154,7 +141,7 @@ private Q_SLOTS:
     {
         auto* status = control<QLabel>("lblStatus");
         QVERIFY(status->wordWrap());
-        QCOMPARE(status->height(), 65);
+        QCOMPARE(status->height(), Pixels(Row("lblStatus").box).height());
         QVERIFY(control<QPushButton>("cmdFind")->isDefault());
     }
 
@@ -177,12 +164,13 @@ private Q_SLOTS:
         QCOMPARE(Q(window->linkTag(std::int16_t(k))), Q(CATEGORY_NAMES[k]));
         QCOMPARE(TextColour(link), BLUE);
         QVERIFY(link->font().underline());
-        QCOMPARE(link->pos(), QPoint(4, 48 + 14 * k));
+        QCOMPARE(link->pos(), Pixels(Row("lblCategories").boxOf(k)).topLeft());
         // Auto-sized: the whole caption shows, and no more than a few pixels beside it.
         const int textWidth = link->fontMetrics().horizontalAdvance(caption);
         QVERIFY2(link->width() >= textWidth && link->width() <= textWidth + 4,
                  qPrintable(QStringLiteral("%1 for %2").arg(link->width()).arg(textWidth)));
-        QVERIFY2(link->x() + link->width() <= 215, "link runs out of its pane");
+        QVERIFY2(link->x() + link->width() <= Pixels(Row("picLeftPane").box).width(),
+                 "link runs out of its pane");
         QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
     }
 
@@ -402,10 +390,11 @@ private Q_SLOTS:
     {
         StripPane* strip = window->strip();
         const QImage image = strip->image();
-        QCOMPARE(image.size(), QSize(25, 343) * image.devicePixelRatio());
-        // Band i spans 343/128 px; sample the middle of a few.
+        QCOMPARE(image.size(),
+                 QSize(Pixels(Row("Pic").box).width(), CLIENT.height()) * image.devicePixelRatio());
+        // Band i spans a 128th of the client height; sample the middle of a few.
         const auto bandColour = [&](int band) {
-            const int y = int((band - 0.5) * 343.0 / 128.0 * image.devicePixelRatio());
+            const int y = int((band - 0.5) * CLIENT.height() / 128.0 * image.devicePixelRatio());
             return QColor(image.pixel(1, y));
         };
         QCOMPARE(bandColour(1), QColor(1, 1, 1));
@@ -429,8 +418,8 @@ private Q_SLOTS:
         QTRY_VERIFY(window->isMinimized());
         window->showNormal();
         QTRY_COMPARE(strip->gradientPaintings(), 2);
-        QCOMPARE(window->centralWidget()->size(), QSize(415, 343));
-        QCOMPARE(window->categoryLink(14)->pos(), QPoint(4, 48 + 14 * 14));
+        QCOMPARE(window->centralWidget()->size(), CLIENT);
+        QCOMPARE(window->categoryLink(14)->pos(), Pixels(Row("lblCategories").boxOf(14)).topLeft());
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Browsing, search and selection driven through the real controls: clicks on
 // the links and the list, typing, Enter, Tab and the access keys.
+#include "form_check.h"
 #include "main_window_fixture.h"
 #include "ui/common/win32/static_label.h"
 
@@ -9,9 +10,9 @@ using namespace grinmark::test;
 
 namespace {
 
-constexpr COLORREF BLUE = RGB(0, 0, 255);
-constexpr COLORREF MAGENTA = RGB(255, 0, 255);
-constexpr COLORREF RED = RGB(255, 0, 0);
+const COLORREF BLUE = Rgb(LINK_BLUE);
+const COLORREF MAGENTA = Rgb(LINK_MAGENTA);
+const COLORREF RED = Rgb(LINK_RED);
 
 // Each link's colour as the window holds it and as the screen shows it; the
 // screen part only for the links that should stand out.

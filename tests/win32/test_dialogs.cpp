@@ -4,10 +4,12 @@
 // Esc, gone with the main window; their texts, looks and links.
 #include <vector>
 
+#include "form_check.h"
 #include "main_window_fixture.h"
 
 #include "ui/common/win32/static_label.h"
 #include "ui/common/win32/twips.h"
+#include "ui/dialogs/dialog_forms.h"
 #include "ui/dialogs/maker.h"
 #include "ui/dialogs/win32/frmAbout.h"
 #include "ui/dialogs/win32/frmOthers.h"
@@ -144,68 +146,55 @@ TEST_CASE(about_dialog_shows_title_version_description_and_links)
     Fixture f;
     HWND about = f.choose(Which::About);
     REQUIRE(about);
-    CHECK_EQ(Text(about), u"О программе Grinmark");
-    CheckFrame(f, about, SIZE{426, 467});
+    CHECK_EQ(Text(about), ABOUT_FORM.caption);
+    CheckFrame(f, about, ClientPixels(ABOUT_FORM));
     RECT frame;
     GetWindowRect(about, &frame);
     CHECK_EQ((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2);
     CHECK_EQ((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
 
-    struct Row {
-        int id;
-        std::u16string_view text;
-        Box box;
-        COLORREF colour;
-        bool underline;
-    };
-    const COLORREF blue = RGB(0, 0, 255), magenta = RGB(255, 0, 255);
-    const Row rows[] = {
-        {frmAbout::ID_LBLTITLE, u"Название приложения: Grinmark", {54, 10, 319, 20}, blue, false},
-        {frmAbout::ID_LBLVERSION, u"Версия: 10.0.0", {54, 28, 259, 15}, blue, false},
-        {frmAbout::ID_LBLDESCRIPTION,
-         u"Описание приложения: Offline-версия моей страницы с описаниями смйликов",
-         {54, 46, 355, 70},
-         blue,
-         false},
-        {frmAbout::ID_LBLEMAIL, MAKER_EMAIL_ADDRESS, {50, 102, 113, 15}, magenta, true},
-        {frmAbout::ID_LBLDISCLAIMER, {}, {6, 404, 320, 57}, blue, false},
-    };
-    for (const Row& row : rows) {
-        CONTEXT("control " + std::to_string(row.id));
-        HWND control = GetDlgItem(about, row.id);
+    // The texts and the mail link at their places, bold, in their colours.
+    for (const char* name :
+         {"lblTitle", "lblVersion", "lblDescription", "lblEMail", "lblDisclaimer"}) {
+        CONTEXT(name);
+        const FormControl& row = FormRow(ABOUT_FORM, name);
+        HWND control = GetDlgItem(about, frmAbout::ControlIdOf(name));
         REQUIRE(control);
-        if (!row.text.empty())
-            CHECK_EQ(Text(control), row.text);
-        CHECK_EQ(BoxIn(control, about), row.box);
-        CHECK_EQ(LabelColour(control).value_or(CLR_INVALID), row.colour);
-        CHECK(ShowsColour(control, row.colour));
+        CHECK_EQ(Text(control),
+                 row.name == "lblVersion" ? AboutVersionText() : std::u16string(row.caption));
+        CHECK_EQ(BoxIn(control, about), Pixels(row.box));
+        CHECK_EQ(LabelColour(control).value_or(CLR_INVALID), Rgb(*row.colour));
+        CHECK(ShowsColour(control, Rgb(*row.colour)));
         const LOGFONTW lf = FontOf(control);
         CHECK(std::wstring(lf.lfFaceName) == L"MS Sans Serif");
         CHECK_EQ(static_cast<int>(lf.lfCharSet), 204);
         CHECK_EQ(lf.lfWeight, FW_BOLD);
-        CHECK_EQ(lf.lfUnderline != 0, row.underline);
+        CHECK_EQ(lf.lfUnderline != 0, row.underline());
     }
     CHECK(Text(GetDlgItem(about, frmAbout::ID_LBLDISCLAIMER)).size() > 40);
 
+    // The site link is as wide as its caption.
+    const FormControl& wwwRow = FormRow(ABOUT_FORM, "lblWWW");
     HWND www = GetDlgItem(about, frmAbout::ID_LBLWWW);
     CHECK_EQ(Text(www), MAKER_WEB_ADDRESS);
-    CHECK_EQ(BoxIn(www, about).left, 50);
-    CHECK_EQ(BoxIn(www, about).top, 86);
-    CHECK_EQ(BoxIn(www, about).height, 13);
-    CHECK(ShowsColour(www, RGB(255, 0, 255)));
-    CHECK_EQ(ToolTipOf(about, www), u"Щелкните здесь для открытия моего сайта");
+    CHECK_EQ(BoxIn(www, about).left, Pixels(wwwRow.box).left);
+    CHECK_EQ(BoxIn(www, about).top, Pixels(wwwRow.box).top);
+    CHECK_EQ(BoxIn(www, about).height, Pixels(wwwRow.box).height);
+    CHECK(ShowsColour(www, Rgb(LINK_MAGENTA)));
+    CHECK_EQ(ToolTipOf(about, www), DialogLinkOf("lblWWW").toolTip);
     CHECK_EQ(ToolTipOf(about, GetDlgItem(about, frmAbout::ID_LBLEMAIL)),
-             u"Щелкните здесь для отправки мне письма");
+             DialogLinkOf("lblEMail").toolTip);
     // The links lie in lblDescription's box and in front of it.
     POINT centre{BoxIn(www, about).left + 10, BoxIn(www, about).top + 6};
     CHECK(ChildWindowFromPoint(about, centre) == www);
 
     HWND icon = GetDlgItem(about, frmAbout::ID_IMAGE1);
     CHECK(SendMessageW(icon, STM_GETIMAGE, IMAGE_ICON, 0) != 0);
-    CHECK_EQ(BoxIn(icon, about), (Box{8, 10, 32, 32}));
+    const Box iconPlace = Pixels(FormRow(ABOUT_FORM, "Image1").box);
+    CHECK_EQ(BoxIn(icon, about), (Box{iconPlace.left, iconPlace.top, 32, 32}));
     HWND ok = GetDlgItem(about, frmAbout::ID_CMDOK);
-    CHECK_EQ(Text(ok), u"OK");
-    CHECK_EQ(BoxIn(ok, about), (Box{352, 408, 63, 31}));
+    CHECK_EQ(Text(ok), FormRow(ABOUT_FORM, "cmdOK").caption);
+    CHECK_EQ(BoxIn(ok, about), Pixels(FormRow(ABOUT_FORM, "cmdOK").box));
     CHECK(GetFocus() == ok);
     // The photograph at its own size from the top-left corner; the dialog's
     // own colour in the pixel row below it.
@@ -218,34 +207,24 @@ TEST_CASE(others_dialog_shows_three_programs_the_address_and_the_signature)
     Fixture f;
     HWND others = f.choose(Which::Others);
     REQUIRE(others);
-    CHECK_EQ(Text(others), u"Другие продукты");
-    CheckFrame(f, others, SIZE{414, 361});
+    CHECK_EQ(Text(others), OTHERS_FORM.caption);
+    CheckFrame(f, others, ClientPixels(OTHERS_FORM));
 
-    struct Row {
-        int id;
-        Box box;
-        LONG weight;
-    };
-    const Row titles[] = {{frmOthers::ID_LABEL1, {40, 10, 191, 19}, FW_BOLD},
-                          {frmOthers::ID_LABEL3, {40, 98, 191, 19}, FW_BOLD},
-                          {frmOthers::ID_LABEL5, {40, 172, 191, 19}, FW_BOLD},
-                          {frmOthers::ID_LABEL2, {4, 40, 407, 43}, FW_NORMAL},
-                          {frmOthers::ID_LABEL4, {4, 128, 407, 31}, FW_NORMAL},
-                          {frmOthers::ID_LABEL6, {2, 200, 409, 55}, FW_NORMAL},
-                          {frmOthers::ID_LABEL7, {4, 262, 407, 29}, FW_NORMAL}};
-    for (const Row& row : titles) {
-        CONTEXT("control " + std::to_string(row.id));
-        HWND label = GetDlgItem(others, row.id);
+    for (const char* name :
+         {"Label1", "Label3", "Label5", "Label2", "Label4", "Label6", "Label7"}) {
+        CONTEXT(name);
+        const FormControl& row = FormRow(OTHERS_FORM, name);
+        HWND label = GetDlgItem(others, frmOthers::ControlIdOf(name));
         REQUIRE(label);
         CHECK(!Text(label).empty());
-        CHECK_EQ(BoxIn(label, others), row.box);
-        CHECK_EQ(FontOf(label).lfWeight, row.weight);
+        CHECK_EQ(BoxIn(label, others), Pixels(row.box));
+        CHECK_EQ(FontOf(label).lfWeight, row.bold() ? FW_BOLD : FW_NORMAL);
         CHECK_EQ(static_cast<int>(FontOf(label).lfCharSet), 204);
     }
     CHECK_EQ(Text(GetDlgItem(others, frmOthers::ID_LABEL7)),
-             u"Все эти программы, а также множество других можно совершенно бесплатно скачать по "
-             u"адресу");
-    CHECK_EQ(Text(GetDlgItem(others, frmOthers::ID_LABEL8)), u"Искренне Ваш,");
+             FormRow(OTHERS_FORM, "Label7").caption);
+    CHECK_EQ(Text(GetDlgItem(others, frmOthers::ID_LABEL8)),
+             FormRow(OTHERS_FORM, "Label8").caption);
     for (int id : {frmOthers::ID_IMGPROGRAM1, frmOthers::ID_IMAGE1, frmOthers::ID_IMAGE2})
         CHECK(SendMessageW(GetDlgItem(others, id), STM_GETIMAGE, IMAGE_ICON, 0) != 0);
 
@@ -253,24 +232,25 @@ TEST_CASE(others_dialog_shows_three_programs_the_address_and_the_signature)
     HWND signature = GetDlgItem(others, frmOthers::ID_LBLEMAIL);
     CHECK_EQ(Text(www), MAKER_WEB_ADDRESS);
     CHECK_EQ(Text(signature), MAKER_SIGNATURE);
-    CHECK_EQ(BoxIn(www, others).left, 100);
-    CHECK_EQ(BoxIn(www, others).top, 276);
-    CHECK_EQ(BoxIn(signature, others).left, 360);
-    CHECK_EQ(BoxIn(signature, others).top, 312);
-    for (HWND link : {www, signature}) {
-        CHECK_EQ(LabelColour(link).value_or(CLR_INVALID), RGB(0, 0, 255));
-        CHECK(ShowsColour(link, RGB(0, 0, 255)));
+    for (const char* name : {"lblWWW", "lblEMail"}) {
+        CONTEXT(name);
+        const Box place = Pixels(FormRow(OTHERS_FORM, name).box);
+        HWND link = GetDlgItem(others, frmOthers::ControlIdOf(name));
+        CHECK_EQ(BoxIn(link, others).left, place.left);
+        CHECK_EQ(BoxIn(link, others).top, place.top);
+        CHECK_EQ(LabelColour(link).value_or(CLR_INVALID), Rgb(LINK_BLUE));
+        CHECK(ShowsColour(link, Rgb(LINK_BLUE)));
         CHECK(FontOf(link).lfUnderline);
         CHECK_EQ(FontOf(link).lfWeight, FW_NORMAL);
     }
-    CHECK_EQ(ToolTipOf(others, www), u"Щелкните здесь для открытия моего сайта");
-    CHECK_EQ(ToolTipOf(others, signature), u"Щелкните здесь для отправки мне письма");
+    CHECK_EQ(ToolTipOf(others, www), DialogLinkOf("lblWWW").toolTip);
+    CHECK_EQ(ToolTipOf(others, signature), DialogLinkOf("lblEMail").toolTip);
     // The address continues Label7's last line, in front of it.
     const Box address = BoxIn(www, others);
     CHECK(ChildWindowFromPoint(others, POINT{address.left + 5, address.top + 6}) == www);
     HWND ok = GetDlgItem(others, frmOthers::ID_COMMAND1);
-    CHECK_EQ(Text(ok), u"OK");
-    CHECK_EQ(BoxIn(ok, others), (Box{350, 330, 55, 29}));
+    CHECK_EQ(Text(ok), FormRow(OTHERS_FORM, "Command1").caption);
+    CHECK_EQ(BoxIn(ok, others), Pixels(FormRow(OTHERS_FORM, "Command1").box));
     CHECK(GetFocus() == ok);
 }
 
@@ -296,8 +276,8 @@ TEST_CASE(each_dialog_opens_once_and_a_second_choice_brings_it_to_the_front)
     CHECK(GetForegroundWindow() == about);
     CHECK(f.choose(Which::Others) == others);
     CHECK(GetForegroundWindow() == others);
-    CHECK_EQ(DialogCount(u"О программе Grinmark"), 1);
-    CHECK_EQ(DialogCount(u"Другие продукты"), 1);
+    CHECK_EQ(DialogCount(ABOUT_FORM.caption), 1);
+    CHECK_EQ(DialogCount(OTHERS_FORM.caption), 1);
     CHECK_EQ(Text(GetDlgItem(about, frmAbout::ID_LBLVERSION)), u"Версия: 10.0.0");
     CHECK(InFrontOf(others, f.hwnd()));
 }

@@ -3,10 +3,12 @@
 // texts and fonts, the links with their counts, and the strip.
 #include <array>
 
+#include "form_check.h"
 #include "main_window_fixture.h"
 #include "ui/common/win32/static_label.h"
 #include "ui/common/win32/twips.h"
 #include "ui/common/win32/wide_text.h"
+#include "ui/main/main_form.h"
 #include "ui/main/win32/strip_pane.h"
 
 using namespace grinmark;
@@ -40,10 +42,10 @@ TEST_CASE(window_has_a_fixed_frame_and_its_client_area_below_the_menu)
 {
     MainWindowFixture f;
     REQUIRE(ScreenDpiX() == 96 && ScreenDpiY() == 96);  // the pixel figures below are at 96 dpi
-    CHECK_EQ(Text(f.hwnd()), u"Duzevaro vodododuv 10.0");
+    CHECK_EQ(Text(f.hwnd()), MainWindowTitle());
     const SIZE client = ClientSize(f.hwnd());
-    CHECK_EQ(client.cx, 415);
-    CHECK_EQ(client.cy, 343);
+    CHECK_EQ(client.cx, ClientPixels(MAIN_FORM).cx);
+    CHECK_EQ(client.cy, ClientPixels(MAIN_FORM).cy);
     const LONG style = GetWindowLongW(f.hwnd(), GWL_STYLE);
     CHECK((style & WS_MINIMIZEBOX) && (style & WS_SYSMENU) && (style & WS_CAPTION));
     CHECK(!(style & WS_MAXIMIZEBOX));
@@ -57,12 +59,12 @@ TEST_CASE(window_has_a_fixed_frame_and_its_client_area_below_the_menu)
     HMENU bar = GetMenu(f.hwnd());
     REQUIRE(bar);
     CHECK_EQ(GetMenuItemCount(bar), 1);
-    CHECK_EQ(MenuText(bar, 0), u"&?");
+    CHECK_EQ(MenuText(bar, 0), MAIN_MENU.caption);
     HMENU help = GetSubMenu(bar, 0);
     REQUIRE(help == f.c.mnuHelp);
     CHECK_EQ(GetMenuItemCount(help), 2);
-    CHECK_EQ(MenuText(help, 0), u"&Другие Продукты");
-    CHECK_EQ(MenuText(help, 1), u"&О Программе");
+    CHECK_EQ(MenuText(help, 0), MAIN_MENU_ITEMS[0].caption);
+    CHECK_EQ(MenuText(help, 1), MAIN_MENU_ITEMS[1].caption);
     for (UINT i = 0; i < 2; ++i)
         CHECK_EQ(GetMenuState(help, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR),
                  0u);
@@ -103,47 +105,21 @@ TEST_CASE(controls_stand_where_the_window_puts_them_with_their_texts)
 {
     MainWindowFixture f;
     const auto& c = f.c;
-    struct Row {
-        const char* name;
-        HWND control, parent;
-        Box box;
-        std::u16string_view text;
-        bool visible;
-    };
-    const Row rows[] = {
-        {"Pic", c.Pic, f.hwnd(), {0, 0, 25, 343}, u"", true},
-        {"picLeftPane", c.picLeftPane, f.hwnd(), {25, 0, 215, 343}, u"", true},
-        {"picTopPane", c.picTopPane, f.hwnd(), {0, 0, 414, 49}, u"", true},
-        {"lblFind", c.lblFind, c.picTopPane, {32, 8, 75, 17}, u"&Найти:", true},
-        {"txtFind", c.txtFind, c.picTopPane, {72, 6, 269, 19}, u"", true},
-        {"chkSearchDescrs",
-         c.chkSearchDescrs,
-         c.picTopPane,
-         {74, 28, 123, 17},
-         u"Искать в &описаниях",
-         true},
-        {"chkMatchCase",
-         c.chkMatchCase,
-         c.picTopPane,
-         {226, 28, 123, 17},
-         u"&Учитывать регистр",
-         true},
-        {"cmdFind", c.cmdFind, c.picTopPane, {348, 4, 61, 21}, u"Найти", true},
-        {"lstSmileys", c.lstSmileys, f.hwnd(), {240, 50, 174, 199}, u"", true},
-        {"lblCountFound", c.lblCountFound, f.hwnd(), {242, 252, 169, 19}, u"", true},
-        {"picPaneBottom", c.picPaneBottom, f.hwnd(), {0, 276, 414, 67}, u"", true},
-        {"lblStatus", c.lblStatus, c.picPaneBottom, {32, 0, 375, 65}, u"", true},
-        {"lstDescrs", c.lstDescrs, f.hwnd(), {228, 124, 83, 30}, u"", false},
-        {"lstCategories", c.lstCategories, f.hwnd(), {244, 158, 83, 30}, u"", false},
-    };
-    for (const Row& row : rows) {
-        CONTEXT(row.name);
-        REQUIRE(row.control);
-        CHECK(GetParent(row.control) == row.parent);
-        CHECK_EQ(BoxIn(row.control, row.parent), row.box);
-        CHECK_EQ(Text(row.control), row.text);
-        CHECK_EQ(IsWindowVisible(row.control) != FALSE, row.visible);
+    int rows = 0;
+    for (const FormControl& row : MAIN_FORM.controls) {
+        if (row.count != 1 || row.kind == FormKind::Image)
+            continue;  // the links have their own test; the logo is drawn by the strip
+        CONTEXT(std::string(row.name));
+        const HWND control = f.window.controlNamed(row.name);
+        const HWND parent = row.parent.empty() ? f.hwnd() : f.window.controlNamed(row.parent);
+        REQUIRE(control);
+        CHECK(GetParent(control) == parent);
+        CHECK_EQ(BoxIn(control, parent), Pixels(row.box));
+        CHECK_EQ(Text(control), row.caption);
+        CHECK_EQ(IsWindowVisible(control) != FALSE, row.kind != FormKind::HiddenList);
+        ++rows;
     }
+    CHECK_EQ(rows, 14);
     CHECK_EQ(SendMessageW(c.chkSearchDescrs, BM_GETCHECK, 0, 0), BST_CHECKED);
     CHECK_EQ(SendMessageW(c.chkMatchCase, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     CHECK(GetWindowLongW(c.cmdFind, GWL_STYLE) & BS_DEFPUSHBUTTON);
@@ -224,9 +200,10 @@ TEST_CASE(links_carry_their_counts_are_as_wide_as_their_captions_and_blue)
         CHECK_EQ(Text(link), row.caption);
         CHECK_EQ(f.window.linkTag(static_cast<std::int16_t>(k)), std::u16string(CATEGORY_NAMES[k]));
         const Box box = BoxIn(link, f.c.picLeftPane);
-        CHECK_EQ(box.left, 4);
-        CHECK_EQ(box.top, 48 + 14 * k);
-        CHECK_EQ(box.height, 13);
+        const Box designed = Pixels(FormRow(MAIN_FORM, "lblCategories").boxOf(k));
+        CHECK_EQ(box.left, designed.left);
+        CHECK_EQ(box.top, designed.top);
+        CHECK_EQ(box.height, designed.height);
         // Refitted after the counts were appended: exactly the caption's width.
         CHECK_EQ(box.width, TextWidth(link, row.caption));
         // The font measures the bare names as they were designed, give or take
@@ -234,7 +211,7 @@ TEST_CASE(links_carry_their_counts_are_as_wide_as_their_captions_and_blue)
         const int bare = TextWidth(link, CATEGORY_NAMES[k]);
         CHECK(bare >= row.bareWidthTwips / 15 - 2 && bare <= row.bareWidthTwips / 15 + 2);
         CHECK(GetWindowLongW(link, GWL_STYLE) & SS_NOPREFIX);
-        CHECK(ShowsColour(link, RGB(0, 0, 255)));
+        CHECK(ShowsColour(link, Rgb(LINK_BLUE)));
     }
 }
 
@@ -250,8 +227,9 @@ TEST_CASE(link_shows_the_link_cursor)
 
 namespace {
 
-// The middle pixel row of band i (1 to 128) of the 343-pixel strip.
-int BandRow(int i) { return (2 * i - 1) * 343 / 256; }
+// The middle pixel row of band i (1 to 128) of the strip, as high as the client area.
+const int STRIP_HEIGHT = ClientPixels(MAIN_FORM).cy;
+int BandRow(int i) { return (2 * i - 1) * STRIP_HEIGHT / 256; }
 
 }  // namespace
 
@@ -275,7 +253,7 @@ TEST_CASE(strip_bands_run_from_near_black_to_blue)
             CHECK_EQ(ScreenPixel(f.c.Pic, POINT{12, BandRow(band.i)}), band.colour);
     }
     int rowsNotOneOne = 0;  // red and green are 1 on every row
-    for (int y = 0; y < 343; ++y) {
+    for (int y = 0; y < STRIP_HEIGHT; ++y) {
         const COLORREF pixel = strip.bitmapPixel(0, y);
         rowsNotOneOne += GetRValue(pixel) != 1 || GetGValue(pixel) != 1;
     }
@@ -286,10 +264,11 @@ TEST_CASE(strip_bands_run_from_near_black_to_blue)
 TEST_CASE(logo_shows_its_white_letters_over_the_bands)
 {
     MainWindowFixture f;
-    // 21 x 122 pixels from 2, 216 in the strip; black is transparent.
+    // Its box in the strip; black is transparent.
+    const Box logo = Pixels(FormRow(MAIN_FORM, "imgLogo").box);
     int white = 0, bands = 0;
-    for (int y = 216; y < 216 + 122; ++y)
-        for (int x = 2; x < 2 + 21; ++x) {
+    for (int y = logo.top; y < logo.top + logo.height; ++y)
+        for (int x = logo.left; x < logo.left + logo.width; ++x) {
             const COLORREF shown = ScreenPixel(f.c.Pic, POINT{x, y});
             if (shown == RGB(255, 255, 255))
                 ++white;
@@ -297,8 +276,8 @@ TEST_CASE(logo_shows_its_white_letters_over_the_bands)
                 ++bands;
         }
     CHECK(white > 100);
-    CHECK(bands > 21 * 122 / 2);
-    CHECK_EQ(white + bands, 21 * 122);
+    CHECK(bands > logo.width * logo.height / 2);
+    CHECK_EQ(white + bands, logo.width * logo.height);
     CHECK_EQ(ScreenPixel(f.c.Pic, POINT{1, 300}), f.window.strip().bitmapPixel(1, 300));
 }
 
@@ -311,12 +290,12 @@ TEST_CASE(a_maximised_start_opens_at_the_one_size)
     Settle();
     CHECK(!IsZoomed(window.hwnd()));
     const SIZE client = ClientSize(window.hwnd());
-    CHECK_EQ(client.cx, 415);
+    CHECK_EQ(client.cx, ClientPixels(MAIN_FORM).cx);
     CHECK_EQ(window.strip().paintings(), 1);
     ShowWindow(window.hwnd(), SW_MAXIMIZE);  // another program asking
     Settle();
     CHECK(!IsZoomed(window.hwnd()));
-    CHECK_EQ(ClientSize(window.hwnd()).cx, 415);
+    CHECK_EQ(ClientSize(window.hwnd()).cx, ClientPixels(MAIN_FORM).cx);
     DestroyWindow(window.hwnd());
     Settle();
 }
@@ -351,8 +330,8 @@ TEST_CASE(strip_is_painted_on_first_show_and_on_restore_only)
     RECT after;
     GetWindowRect(f.hwnd(), &after);
     CHECK(EqualRect(&frame, &after));
-    CHECK_EQ(ClientSize(f.hwnd()).cy, 343);
-    CHECK_EQ(BoxIn(f.c.lstSmileys, f.hwnd()), (Box{240, 50, 174, 199}));
+    CHECK_EQ(ClientSize(f.hwnd()).cy, ClientPixels(MAIN_FORM).cy);
+    CHECK_EQ(BoxIn(f.c.lstSmileys, f.hwnd()), Pixels(FormRow(MAIN_FORM, "lstSmileys").box));
     CHECK_EQ(strip.bitmapPixel(12, BandRow(65)), RGB(1, 1, 128));
     CHECK_EQ(ScreenPixel(f.c.Pic, POINT{12, BandRow(65)}), RGB(1, 1, 128));
 }

@@ -9,7 +9,8 @@ namespace grinmark {
 // Sans stands in for it on Linux: its widths come within 2 % of the design's.
 QFont DialogFont(bool bold = false, bool underline = false);
 
-// Registers the substitutes; call once before the first window is created.
+// Registers the substitutes. DialogFont calls it for every font it makes, so a
+// window never depends on main() having done so; calling it again changes nothing.
 void RegisterFontSubstitutes();
 
 }  // namespace grinmark

@@ -83,7 +83,7 @@ HWND CreateLabel(HWND parent, int id, std::u16string_view caption, const LabelLo
 
 void SetLabelCaption(HWND label, std::u16string_view caption)
 {
-    SetWindowText(label, caption);
+    SetControlText(label, caption);
     if (const LabelState* state = StateOf(label))
         FitToCaption(label, *state);
 }

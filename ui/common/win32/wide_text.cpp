@@ -14,7 +14,7 @@ std::u16string WindowText(HWND window)
     return text;
 }
 
-void SetWindowText(HWND window, std::u16string_view text)
+void SetControlText(HWND window, std::u16string_view text)
 {
     SetWindowTextW(window, Wide(std::u16string(text)));
 }

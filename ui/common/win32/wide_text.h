@@ -20,6 +20,8 @@ inline const wchar_t* Wide(const std::u16string& text)
 inline const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
 std::u16string WindowText(HWND window);
-void SetWindowText(HWND window, std::u16string_view text);
+// Not SetWindowText: with UNICODE defined, windows.h would rename that to
+// SetWindowTextW.
+void SetControlText(HWND window, std::u16string_view text);
 
 }  // namespace grinmark

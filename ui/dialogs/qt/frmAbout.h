@@ -7,6 +7,8 @@
 
 #include "ui/dialogs/qt/info_dialog.h"
 
+class QLabel;
+
 namespace grinmark {
 
 class frmAbout : public InfoDialog {

@@ -2,101 +2,62 @@
 #include "info_dialog.h"
 
 #include <QKeyEvent>
-#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <utility>
 
 #include "ui/common/qt/fonts.h"
+#include "ui/common/qt/form_widgets.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/common/qt/qt_text.h"
 #include "ui/common/twips.h"
+#include "ui/dialogs/dialog_forms.h"
 
 namespace grinmark {
 
-InfoDialog::InfoDialog(QWidget* owner, LinkOpener opener, const QString& caption, int clientWidth,
-                       int clientHeight)
+InfoDialog::InfoDialog(QWidget* owner, LinkOpener opener, const FormWindow& form)
     : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       openLink_(std::move(opener)), owner_(owner)
 {
+    setObjectName(NameOf(form.name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(caption);
+    setWindowTitle(ToQString(form.caption));
     setFont(DialogFont());
-    setFixedSize(Twips(clientWidth), Twips(clientHeight));
+    setFixedSize(Twips(form.clientWidth), Twips(form.clientHeight));
     if (owner_)
         owner_->installEventFilter(this);
 }
 
-QLabel* InfoDialog::addLabel(const char* name, const QString& text, const QFont& font, int left,
-                             int top, int width, int height)
+void InfoDialog::createFromForm(const FormWindow& form, std::initializer_list<Picture> pictures)
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(font);
-    label->move(Twips(left), Twips(top));
-    if (width > 0) {
-        label->setWordWrap(true);
-        label->resize(Twips(width), Twips(height));
-    } else {
-        label->adjustSize();
+    for (const FormControl& row : form.controls) {
+        switch (row.kind) {
+        case FormKind::Image:
+            for (const Picture& picture : pictures)
+                if (picture.name == row.name)
+                    CreateFormImage(row, this, QPixmap(QString::fromLatin1(picture.resource)));
+            break;
+        case FormKind::Link: {
+            auto* link = static_cast<LinkLabel*>(CreateFormControl(row, this));
+            const DialogLink& target = DialogLinkOf(row.name);
+            link->setToolTip(ToQString(target.toolTip));
+            connect(link, &LinkLabel::clicked, this, [this, &target] { openLink(target.target); });
+            break;
+        }
+        case FormKind::Button: {
+            auto* ok = static_cast<QPushButton*>(CreateFormControl(row, this));
+            ok->setDefault(true);
+            ok->setFocus();
+            connect(ok, &QPushButton::clicked, this, &QWidget::close);
+            break;
+        }
+        default:
+            CreateFormControl(row, this);
+            break;
+        }
     }
-    return label;
-}
-
-QLabel* InfoDialog::addImage(const char* name, const QString& resource, int left, int top)
-{
-    auto* image = new QLabel(this);
-    image->setObjectName(QString::fromLatin1(name));
-    const QPixmap picture(resource);
-    image->setPixmap(picture);
-    image->setGeometry(
-        QRect(QPoint(Twips(left), Twips(top)), picture.deviceIndependentSize().toSize()));
-    return image;
-}
-
-LinkLabel* InfoDialog::addLink(const char* name, std::u16string_view text, const QString& toolTip,
-                               const QFont& font, const QColor& colour, int left, int top,
-                               int width, int height)
-{
-    auto* link = new LinkLabel(ToQString(text), this);
-    link->setObjectName(QString::fromLatin1(name));
-    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    link->setFont(font);
-    link->setToolTip(toolTip);
-    SetTextColour(link, colour);
-    link->move(Twips(left), Twips(top));
-    if (width > 0)
-        link->resize(Twips(width), Twips(height));
-    else
-        link->adjustSize();
-    return link;
-}
-
-QWidget* InfoDialog::addLine(const char* name, int x1, int x2, int y, const QColor& colour,
-                             int pixels)
-{
-    auto* line = new QWidget(this);
-    line->setObjectName(QString::fromLatin1(name));
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    line->setAutoFillBackground(true);
-    line->setGeometry(Twips(x1), Twips(y), Twips(x2) - Twips(x1), pixels);
-    return line;
-}
-
-QPushButton* InfoDialog::addOkButton(const char* name, int left, int top, int width, int height)
-{
-    auto* button = new QPushButton(QStringLiteral("OK"), this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-    button->setDefault(true);
-    button->setFocus();
-    connect(button, &QPushButton::clicked, this, &QWidget::close);
-    return button;
 }
 
 void InfoDialog::openLink(std::u16string_view link)

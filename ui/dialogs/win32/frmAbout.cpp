@@ -3,26 +3,32 @@
 
 #include <string>
 
-#include "ui/common/win32/fonts.h"
 #include "ui/common/win32/resource_ids.h"
 #include "ui/common/win32/wide_text.h"
-#include "ui/dialogs/dialog_texts.h"
-#include "ui/dialogs/maker.h"
+#include "ui/dialogs/dialog_forms.h"
 
 namespace grinmark {
 namespace {
 
-constexpr COLORREF BLUE = RGB(0, 0, 255);
-constexpr COLORREF MAGENTA = RGB(255, 0, 255);
-constexpr COLORREF GREY = RGB(128, 128, 128);
-constexpr COLORREF WHITE = RGB(255, 255, 255);
+constexpr InfoDialog::ControlId IDS[] = {
+    {"Image1", frmAbout::ID_IMAGE1, IDI_GRINMARK},
+    {"lblTitle", frmAbout::ID_LBLTITLE},
+    {"lblVersion", frmAbout::ID_LBLVERSION},
+    {"lblDescription", frmAbout::ID_LBLDESCRIPTION},
+    {"lblWWW", frmAbout::ID_LBLWWW},
+    {"lblEMail", frmAbout::ID_LBLEMAIL},
+    {"lblDisclaimer", frmAbout::ID_LBLDISCLAIMER},
+    {"cmdOK", frmAbout::ID_CMDOK},
+};
 
 }  // namespace
+
+int frmAbout::ControlIdOf(std::string_view name) { return IdOf(IDS, name); }
 
 void frmAbout::Create(HWND owner, HWND* slot, ShellExecuteAFn shellExecute)
 {
     auto* dialog = new frmAbout(slot, shellExecute);
-    if (!dialog->create(owner, ABOUT_CAPTION, 6390, 7005, true))
+    if (!dialog->create(owner, ABOUT_FORM, true))
         delete dialog;
 }
 
@@ -41,25 +47,7 @@ frmAbout::~frmAbout()
 
 void frmAbout::createControls()
 {
-    // Every text stands on the photograph.
-    const LabelLook text{.font = DialogFont(true), .colour = BLUE, .transparent = true};
-    const LabelLook link{.font = DialogFont(true, true), .colour = MAGENTA, .transparent = true};
-    LabelLook fittedLink = link;
-    fittedLink.fitCaption = true;
-
-    addImage(ID_IMAGE1, IDI_GRINMARK, 120, 150);
-    addLabel(ID_LBLTITLE, ABOUT_TITLE, text, 810, 150, 4785, 300);
-    addLabel(ID_LBLVERSION, ABOUT_VERSION_LABEL, text, 810, 420, 3885, 225);
-    addLabel(ID_LBLDESCRIPTION, ABOUT_DESCRIPTION, text, 810, 690, 5325, 1050);
-    addLink(ID_LBLWWW, MAKER_WEB_ADDRESS, MAKER_WEB_ADDRESS, WEB_LINK_TIP, fittedLink, 750, 1290, 0,
-            195);
-    addLink(ID_LBLEMAIL, MAKER_EMAIL_ADDRESS, MAIL_LINK, MAIL_LINK_TIP, link, 750, 1530, 1695, 225);
-    // The grey line in front of the wider white one reads as an etched groove.
-    addLine(105, 6210, 6000, WHITE, 2);
-    addLine(90, 6210, 6000, GREY, 1);
-    addLabel(ID_LBLDISCLAIMER, ABOUT_DISCLAIMER, text, 90, 6060, 4800, 855);
-    addOkButton(ID_CMDOK, 5280, 6120, 945, 465);
-
+    createFromForm(ABOUT_FORM, IDS);
     SetVersionText();
 }
 

@@ -3,6 +3,8 @@
 // maker's web and mail links, a notice and OK.
 #pragma once
 
+#include <string_view>
+
 #include "info_dialog.h"
 
 namespace grinmark {
@@ -22,6 +24,8 @@ public:
 
     // Creates the dialog hidden; `*slot` holds its window while it exists.
     static void Create(HWND owner, HWND* slot, ShellExecuteAFn shellExecute);
+    // The id of a row of the dialog's table (ui/dialogs/dialog_forms.h).
+    static int ControlIdOf(std::string_view name);
     ~frmAbout() override;
 
 private:

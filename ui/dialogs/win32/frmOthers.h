@@ -3,6 +3,8 @@
 // web address, the signature and OK.
 #pragma once
 
+#include <string_view>
+
 #include "info_dialog.h"
 
 namespace grinmark {
@@ -27,6 +29,8 @@ public:
     };
 
     static void Create(HWND owner, HWND* slot, ShellExecuteAFn shellExecute);
+    // The id of a row of the dialog's table (ui/dialogs/dialog_forms.h).
+    static int ControlIdOf(std::string_view name);
 
 private:
     using InfoDialog::InfoDialog;

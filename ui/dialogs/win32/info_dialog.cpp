@@ -3,10 +3,11 @@
 
 #include <commctrl.h>
 
-#include "ui/common/win32/fonts.h"
+#include "ui/common/win32/form_windows.h"
 #include "ui/common/win32/message_loop.h"
 #include "ui/common/win32/twips.h"
 #include "ui/common/win32/wide_text.h"
+#include "ui/dialogs/dialog_forms.h"
 
 namespace grinmark {
 namespace {
@@ -45,12 +46,9 @@ InfoDialog::InfoDialog(HWND* slot, ShellExecuteAFn shellExecute)
 {
 }
 
-bool InfoDialog::create(HWND owner, std::u16string_view caption, int clientWidth, int clientHeight,
-                        bool centred)
+bool InfoDialog::create(HWND owner, const FormWindow& form, bool centred)
 {
-    caption_ = caption;
-    clientWidth_ = clientWidth;
-    clientHeight_ = clientHeight;
+    form_ = &form;
     centred_ = centred;
     InitToolTips();
     EmptyDialogTemplate dialog{};
@@ -85,8 +83,8 @@ INT_PTR CALLBACK InfoDialog::DialogProc(HWND dialog, UINT message, WPARAM wParam
 
 void InfoDialog::initialise()
 {
-    SetWindowText(hwnd_, caption_);
-    RECT frame{0, 0, TwipsToPixelsX(clientWidth_), TwipsToPixelsY(clientHeight_)};
+    SetControlText(hwnd_, form_->caption);
+    RECT frame{0, 0, TwipsToPixelsX(form_->clientWidth), TwipsToPixelsY(form_->clientHeight)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
     const int width = frame.right - frame.left;
@@ -171,26 +169,61 @@ void InfoDialog::paintBackground(HDC dc)
     }
 }
 
-HWND InfoDialog::addLabel(int id, std::u16string_view caption, const LabelLook& look, int left,
-                          int top, int width, int height)
+int InfoDialog::IdOf(std::span<const ControlId> ids, std::string_view name)
 {
-    return InFront(CreateLabel(hwnd_, id, caption, look, TwipsRect(left, top, width, height)));
+    for (const ControlId& c : ids)
+        if (c.name == name)
+            return c.id;
+    return 0;
 }
 
-HWND InfoDialog::addLink(int id, std::u16string_view caption, std::u16string_view link,
-                         std::u16string_view toolTip, LabelLook look, int left, int top, int width,
-                         int height)
+void InfoDialog::createFromForm(const FormWindow& form, std::span<const ControlId> ids)
 {
-    look.link = true;
-    HWND label = addLabel(id, caption, look, left, top, width, height);
-    links_[id] = std::u16string(link);
+    for (const FormControl& row : form.controls) {
+        const int id = IdOf(ids, row.name);
+        switch (row.kind) {
+        case FormKind::Line: {
+            const COLORREF colour =
+                row.colour ? ToColorRef(*row.colour) : GetSysColor(COLOR_WINDOWTEXT);
+            lines_.push_back(
+                {row.box.left, row.box.left + row.box.width, row.box.top, colour, row.value});
+            break;
+        }
+        case FormKind::Image:
+            for (const ControlId& c : ids)
+                if (c.name == row.name)
+                    addImage(row, id, c.icon);
+            break;
+        case FormKind::Link:
+            addLink(row, id);
+            break;
+        case FormKind::Button:
+            addOkButton(row, id);
+            break;
+        default: {
+            LabelLook look = LookOf(row);
+            look.transparent = true;
+            InFront(CreateFormControl(row, hwnd_, id, 0, row.caption, look));
+            break;
+        }
+        }
+    }
+}
+
+HWND InfoDialog::addLink(const FormControl& row, int id)
+{
+    LabelLook look = LookOf(row);
+    look.transparent = true;
+    HWND label = InFront(CreateFormControl(row, hwnd_, id, 0, row.caption, look));
+    const DialogLink& target = DialogLinkOf(row.name);
+    links_[id] = std::u16string(target.target);
 
     if (!toolTip_)
         toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
-    std::u16string text(toolTip);
+    std::u16string text(target.toolTip);
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -201,34 +234,23 @@ HWND InfoDialog::addLink(int id, std::u16string_view caption, std::u16string_vie
     return label;
 }
 
-void InfoDialog::addLine(int x1, int x2, int y, COLORREF colour, int pixels)
-{
-    lines_.push_back({x1, x2, y, colour, pixels});
-}
-
-HWND InfoDialog::addImage(int id, int iconId, int left, int top)
+void InfoDialog::addImage(const FormControl& row, int id, int icon)
 {
     HWND image = CreateWindowExW(
         0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZEIMAGE,
-        TwipsToPixelsX(left), TwipsToPixelsY(top), 0, 0, hwnd_,
+        TwipsToPixelsX(row.box.left), TwipsToPixelsY(row.box.top), 0, 0, hwnd_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     // At its own size, 32 x 32, whatever the system's icon size.
-    HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, 32,
-                             32, LR_SHARED);
-    SendMessageW(image, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
-    return InFront(image);
+    HANDLE picture = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(icon), IMAGE_ICON, 32,
+                                32, LR_SHARED);
+    SendMessageW(image, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
+    InFront(image);
 }
 
-HWND InfoDialog::addOkButton(int id, int left, int top, int width, int height)
+HWND InfoDialog::addOkButton(const FormControl& row, int id)
 {
     okId_ = id;
-    const RECT box = TwipsRect(left, top, width, height);
-    HWND button = CreateWindowExW(
-        0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, box.left,
-        box.top, box.right - box.left, box.bottom - box.top, hwnd_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
-    return InFront(button);
+    return InFront(CreateFormControl(row, hwnd_, id));
 }
 
 }  // namespace grinmark

@@ -8,10 +8,12 @@
 #include <windows.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/common/form.h"
 #include "ui/common/win32/static_label.h"
 #include "ui/dialogs/win32/open_link.h"
 
@@ -25,30 +27,31 @@ public:
 
     HWND hwnd() const { return hwnd_; }
 
+    // The control id of each row that has a window, and the icon it shows.
+    struct ControlId {
+        std::string_view name;
+        int id;
+        int icon = 0;
+    };
+
 protected:
     // `*slot` holds the dialog's window from creation until it is destroyed.
     InfoDialog(HWND* slot, ShellExecuteAFn shellExecute);
 
-    // Creates the window hidden, with a client area of the given twips, centred
-    // on the screen or at the system's default place for a new window.
-    bool create(HWND owner, std::u16string_view caption, int clientWidth, int clientHeight,
-                bool centred);
+    // Creates the window hidden, with the caption and client area of `form`,
+    // centred on the screen or at the system's default place for a new window.
+    bool create(HWND owner, const FormWindow& form, bool centred);
 
     // The dialog's controls, made while it is created.
     virtual void createControls() = 0;
     // Drawn over the background colour, under the lines and the controls.
     virtual void paintPicture(HDC) {}
 
-    // Positions and sizes are twips; a label with look.fitCaption is exactly as
-    // wide as its caption.
-    HWND addLabel(int id, std::u16string_view caption, const LabelLook& look, int left, int top,
-                  int width, int height);
-    HWND addLink(int id, std::u16string_view caption, std::u16string_view link,
-                 std::u16string_view toolTip, LabelLook look, int left, int top, int width,
-                 int height);
-    void addLine(int x1, int x2, int y, COLORREF colour, int pixels);
-    HWND addImage(int id, int iconId, int left, int top);
-    HWND addOkButton(int id, int left, int top, int width, int height);
+    static int IdOf(std::span<const ControlId> ids, std::string_view name);
+
+    // Makes every control of the form, transparent over the dialog's
+    // background: the links open their targets, OK closes the dialog.
+    void createFromForm(const FormWindow& form, std::span<const ControlId> ids);
 
 private:
     struct Line {
@@ -61,12 +64,14 @@ private:
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
     void initialise();
     void paintBackground(HDC dc);
+    HWND addLink(const FormControl& row, int id);
+    void addImage(const FormControl& row, int id, int icon);
+    HWND addOkButton(const FormControl& row, int id);
 
     HWND hwnd_ = nullptr;
     HWND* slot_;
     ShellExecuteAFn shellExecute_;
-    std::u16string caption_;
-    int clientWidth_ = 0, clientHeight_ = 0;
+    const FormWindow* form_ = nullptr;
     bool centred_ = false;
     int okId_ = IDOK;
     HWND toolTip_ = nullptr;

@@ -7,56 +7,30 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
-#include <limits>
 
 #include "browse/browse.h"
 #include "result_list_box.h"
 #include "strip_pane.h"
 #include "ui/common/qt/fonts.h"
+#include "ui/common/qt/form_widgets.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/common/qt/qt_text.h"
 #include "ui/common/twips.h"
+#include "ui/main/main_form.h"
 
 namespace grinmark {
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height)
-{
-    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
-}
+const FormControl& Row(std::string_view name) { return FormRow(MAIN_FORM, name); }
 
-// A picture box used as a pane: opaque, borderless, and a focus stop of its
-// own. A click on its own area focuses it; a click on a link it holds does not.
-class Pane final : public QWidget {
-public:
-    explicit Pane(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::TabFocus); }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        setFocus(Qt::MouseFocusReason);
-        QWidget::mousePressEvent(event);
-    }
-};
-
-QWidget* MakePane(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* pane = new Pane(parent);
-    pane->setObjectName(QString::fromLatin1(name));
-    pane->setGeometry(geometry);
-    pane->setAutoFillBackground(true);
-    return pane;
-}
-
-QListWidget* MakeList(QWidget* parent, const char* name, QRect geometry)
+QListWidget* MakeList(const FormControl& row, QWidget* parent)
 {
     auto* list = new ResultListBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(geometry);
+    list->setObjectName(ObjectNameOf(row));
+    list->setGeometry(TwipsRect(row.box));
     list->setSortingEnabled(false);
     list->setUniformItemSizes(true);
     return list;
@@ -66,8 +40,8 @@ QListWidget* MakeList(QWidget* parent, const char* name, QRect geometry)
 
 frmMain::frmMain(LinkOpener openLink) : dialogs_(std::move(openLink))
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Duzevaro vodododuv 10.0"));
+    setObjectName(NameOf(MAIN_FORM.name));
+    setWindowTitle(ToQString(MainWindowTitle()));
     // Fixed single border: minimise and close, never maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -89,100 +63,103 @@ void frmMain::createControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Twips(6225), Twips(5145));
+    client->setFixedSize(Twips(MAIN_FORM.clientWidth), Twips(MAIN_FORM.clientHeight));
     client->setFont(DialogFont());
     setCentralWidget(client);
 
-    picLeftPane_ = MakePane(client, "picLeftPane", TwipsRect(375, 0, 3225, 5145));
+    createFromForm(client);
+    setUpLeftPane();
+    setUpLists();
+    setUpTopPane();
+    setUpBottomPane();
+    setUpStrip();
+    StackByLayer(MAIN_FORM.controls, client);
+    SetTabOrderOf(MAIN_FORM.controls, client);
+}
+
+// Every row of the table, parents before children; the kinds of this window's
+// own classes, and the links' captions, as their own branches.
+void frmMain::createFromForm(QWidget* client)
+{
+    for (const FormControl& row : MAIN_FORM.controls) {
+        QWidget* parent =
+            row.parent.empty() ? client : FormWidget(client, FormRow(MAIN_FORM, row.parent));
+        switch (row.kind) {
+        case FormKind::List:
+        case FormKind::HiddenList:
+            MakeList(row, parent);
+            break;
+        case FormKind::Strip:
+            Pic_ = new StripPane(client, parent);
+            Pic_->setObjectName(ObjectNameOf(row));
+            Pic_->setGeometry(TwipsRect(row.box));
+            break;
+        case FormKind::Image:
+            CreateFormImage(row, parent, QPixmap(QStringLiteral(":/grinmark/logo.png")));
+            break;
+        case FormKind::Link:
+            for (int k = 0; k < row.count; ++k)
+                CreateFormControl(row, parent, k, CATEGORY_NAMES[k]);
+            break;
+        default:
+            CreateFormControl(row, parent);
+            break;
+        }
+    }
+}
+
+template <typename T>
+T* frmMain::control(std::string_view name) const
+{
+    return qobject_cast<T*>(FormWidget(centralWidget(), Row(name)));
+}
+
+void frmMain::setUpLeftPane()
+{
+    picLeftPane_ = control<QWidget>("picLeftPane");
     picLeftPane_->setAccessibleName(QStringLiteral("Категории"));
+    const FormControl& links = Row("lblCategories");
     for (int k = 0; k < CATEGORY_COUNT; ++k) {
         tags_[k] = CATEGORY_NAMES[k];
-        auto* link = new LinkLabel(ToQString(CATEGORY_NAMES[k]), picLeftPane_);
-        link->setObjectName(QStringLiteral("lblCategories_%1").arg(k));
-        link->setFont(DialogFont(false, true));
-        link->move(Twips(60), Twips(720 + 210 * k));
-        link->setFixedHeight(Twips(195));
-        SetTextColour(link, QColor(0, 0, 255));
-        link->adjustSize();
+        auto* link = static_cast<LinkLabel*>(FormWidget(centralWidget(), links, k));
         connect(link, &LinkLabel::clicked, this, [this, k] { onCategoryClicked(k); });
         lblCategories_[k] = link;
     }
+}
 
-    lstSmileys_ = MakeList(client, "lstSmileys", TwipsRect(3600, 750, 2610, 2985));
+void frmMain::setUpLists()
+{
+    lstSmileys_ = control<QListWidget>("lstSmileys");
     lstSmileys_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSmileys_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstSmileys_->setAccessibleName(QStringLiteral("Смайлики"));
     connect(lstSmileys_, &QListWidget::itemSelectionChanged, this, &frmMain::onSelectionChanged);
 
-    picTopPane_ = MakePane(client, "picTopPane", TwipsRect(0, 0, 6210, 735));
-    lblFind_ = new QLabel(QStringLiteral("&Найти:"), picTopPane_);
-    lblFind_->setObjectName(QStringLiteral("lblFind"));
-    lblFind_->setGeometry(TwipsRect(480, 120, 1125, 255));
-    lblFind_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtFind_ = new QLineEdit(picTopPane_);
-    txtFind_->setObjectName(QStringLiteral("txtFind"));
-    txtFind_->setGeometry(TwipsRect(1080, 90, 4035, 285));
-    txtFind_->setMaxLength(std::numeric_limits<int>::max());
-    lblFind_->setBuddy(txtFind_);
-    chkSearchDescrs_ = new QCheckBox(QStringLiteral("Искать в &описаниях"), picTopPane_);
-    chkSearchDescrs_->setObjectName(QStringLiteral("chkSearchDescrs"));
-    chkSearchDescrs_->setGeometry(TwipsRect(1110, 420, 1845, 255));
-    chkSearchDescrs_->setChecked(true);
-    chkMatchCase_ = new QCheckBox(QStringLiteral("&Учитывать регистр"), picTopPane_);
-    chkMatchCase_->setObjectName(QStringLiteral("chkMatchCase"));
-    chkMatchCase_->setGeometry(TwipsRect(3390, 420, 1845, 255));
-    cmdFind_ = new QPushButton(QStringLiteral("Найти"), picTopPane_);
-    cmdFind_->setObjectName(QStringLiteral("cmdFind"));
-    cmdFind_->setGeometry(TwipsRect(5220, 60, 915, 315));
-    // Drawn as the default button; Enter reaches it through the shortcut below.
-    cmdFind_->setAutoDefault(false);
-    cmdFind_->setDefault(true);
-    connect(cmdFind_, &QPushButton::clicked, this, &frmMain::onFindClicked);
-    txtFind_->raise();
-
-    lblCountFound_ = new QLabel(client);
-    lblCountFound_->setObjectName(QStringLiteral("lblCountFound"));
-    lblCountFound_->setGeometry(TwipsRect(3630, 3780, 2535, 285));
-    lblCountFound_->setTextFormat(Qt::PlainText);
-    lblCountFound_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    picPaneBottom_ = MakePane(client, "picPaneBottom", TwipsRect(0, 4140, 6210, 1005));
-    lblStatus_ = new QLabel(picPaneBottom_);
-    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus_->setGeometry(TwipsRect(480, 0, 5625, 975));
-    lblStatus_->setTextFormat(Qt::PlainText);
-    lblStatus_->setWordWrap(true);
-    lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblStatus_->setAccessibleName(QStringLiteral("Описание"));
-
     // Row stores parallel to lstSmileys; never shown, never focused.
-    lstDescrs_ = MakeList(client, "lstDescrs", TwipsRect(3420, 1860, 1245, 450));
-    lstCategories_ = MakeList(client, "lstCategories", TwipsRect(3660, 2370, 1245, 450));
+    lstDescrs_ = control<QListWidget>("lstDescrs");
+    lstCategories_ = control<QListWidget>("lstCategories");
     for (QListWidget* hidden : {lstDescrs_, lstCategories_}) {
         hidden->setFocusPolicy(Qt::NoFocus);
         hidden->hide();
     }
+    lblCountFound_ = control<QLabel>("lblCountFound");
+}
 
-    Pic_ = new StripPane(client, client);
-    Pic_->setObjectName(QStringLiteral("Pic"));
-    Pic_->setGeometry(TwipsRect(0, 0, 375, 5145));
-    Pic_->setFocusPolicy(Qt::StrongFocus);
-    imgLogo_ = new QLabel(Pic_);
-    imgLogo_->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo_->setPixmap(QPixmap(QStringLiteral(":/grinmark/logo.png")));
-    imgLogo_->setGeometry(TwipsRect(30, 3240, 315, 1830));
-
-    // Front to back: the strip, the hidden lists, the bottom pane, the top
-    // pane, the emoticon list, the left pane.
-    QWidget* const backToFront[] = {picLeftPane_,   lstSmileys_, lblCountFound_, picTopPane_,
-                                    picPaneBottom_, lstDescrs_,  lstCategories_, Pic_};
-    for (QWidget* w : backToFront)
-        w->raise();
-
-    QWidget* const order[] = {txtFind_,     chkSearchDescrs_, chkMatchCase_,  cmdFind_, lstSmileys_,
-                              picLeftPane_, picTopPane_,      picPaneBottom_, Pic_};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+void frmMain::setUpTopPane()
+{
+    picTopPane_ = control<QWidget>("picTopPane");
+    lblFind_ = control<QLabel>("lblFind");
+    txtFind_ = control<QLineEdit>("txtFind");
+    chkSearchDescrs_ = control<QCheckBox>("chkSearchDescrs");
+    chkMatchCase_ = control<QCheckBox>("chkMatchCase");
+    cmdFind_ = control<QPushButton>("cmdFind");
+    // The buddy label: its "&" marks the access key of the text box.
+    lblFind_->setTextFormat(Qt::AutoText);
+    lblFind_->setBuddy(txtFind_);
+    // Drawn as the default button; Enter reaches it through the shortcuts below.
+    cmdFind_->setAutoDefault(false);
+    cmdFind_->setDefault(true);
+    connect(cmdFind_, &QPushButton::clicked, this, &frmMain::onFindClicked);
 
     // No default button in a main window: Enter anywhere presses Find.
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
@@ -192,17 +169,32 @@ void frmMain::createControls()
     }
 }
 
+void frmMain::setUpBottomPane()
+{
+    picPaneBottom_ = control<QWidget>("picPaneBottom");
+    lblStatus_ = control<QLabel>("lblStatus");
+    lblStatus_->setAccessibleName(QStringLiteral("Описание"));
+}
+
+void frmMain::setUpStrip()
+{
+    Pic_->setFocusPolicy(Qt::StrongFocus);
+    imgLogo_ = control<QLabel>("imgLogo");
+}
+
 void frmMain::createMenu()
 {
-    mnuHelp_ = menuBar()->addMenu(QStringLiteral("&?"));
-    mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* miOthers = mnuHelp_->addAction(QStringLiteral("&Другие Продукты"));
-    miOthers->setObjectName(QStringLiteral("miOthers"));
-    connect(miOthers, &QAction::triggered, this,
-            [this] { dialogs_.OpenOtherProgramsDialog(this); });
-    QAction* miAbout = mnuHelp_->addAction(QStringLiteral("&О Программе"));
-    miAbout->setObjectName(QStringLiteral("miAbout"));
-    connect(miAbout, &QAction::triggered, this, [this] { dialogs_.OpenAboutDialog(this); });
+    mnuHelp_ = menuBar()->addMenu(ToQString(MAIN_MENU.caption));
+    mnuHelp_->setObjectName(NameOf(MAIN_MENU.name));
+    for (const FormMenuItem& item : MAIN_MENU_ITEMS) {
+        QAction* action = mnuHelp_->addAction(ToQString(item.caption));
+        action->setObjectName(NameOf(item.name));
+        if (item.name == "miOthers")
+            connect(action, &QAction::triggered, this,
+                    [this] { dialogs_.OpenOtherProgramsDialog(this); });
+        else
+            connect(action, &QAction::triggered, this, [this] { dialogs_.OpenAboutDialog(this); });
+    }
 }
 
 void frmMain::showEvent(QShowEvent* event)

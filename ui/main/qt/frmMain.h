@@ -61,6 +61,14 @@ protected:
 
 private:
     void createControls();
+    void createFromForm(QWidget* client);
+    template <typename T>
+    T* control(std::string_view name) const;
+    void setUpLeftPane();
+    void setUpLists();
+    void setUpTopPane();
+    void setUpBottomPane();
+    void setUpStrip();
     void createMenu();
     void onCategoryClicked(int k);
     void onFindClicked();

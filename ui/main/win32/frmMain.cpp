@@ -2,15 +2,18 @@
 #include "frmMain.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "browse/browse.h"
 #include "strip_pane.h"
 #include "ui/common/win32/fonts.h"
+#include "ui/common/win32/form_windows.h"
 #include "ui/common/win32/message_loop.h"
 #include "ui/common/win32/resource_ids.h"
 #include "ui/common/win32/static_label.h"
 #include "ui/common/win32/twips.h"
 #include "ui/common/win32/wide_text.h"
+#include "ui/main/main_form.h"
 
 namespace grinmark {
 namespace {
@@ -48,19 +51,11 @@ HWND CreatePane(HWND parent, int id, const RECT& box)
                            MenuId(id), Instance(), nullptr);
 }
 
-HWND CreateControl(const wchar_t* windowClass, const wchar_t* text, DWORD style, DWORD exStyle,
-                   HWND parent, int id, const RECT& box)
+// The main window's class and the panes' class, registered once for the
+// program's life.
+void RegisterClasses(WNDPROC mainProc)
 {
-    HWND control = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_CLIPSIBLINGS | style,
-                                   box.left, box.top, box.right - box.left, box.bottom - box.top,
-                                   parent, MenuId(id), Instance(), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
-    return control;
-}
-
-void RegisterClasses()
-{
-    static const bool registered = [] {
+    static const bool registered = [mainProc] {
         WNDCLASSEXW pane{};
         pane.cbSize = sizeof pane;
         pane.lpfnWndProc = PaneProc;
@@ -68,8 +63,16 @@ void RegisterClasses()
         pane.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         pane.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         pane.lpszClassName = PANE_CLASS;
-        RegisterClassExW(&pane);
-        return true;
+
+        WNDCLASSEXW main = pane;
+        main.lpfnWndProc = mainProc;
+        main.hIcon = static_cast<HICON>(
+            LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK), IMAGE_ICON, 32, 32, LR_SHARED));
+        main.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK),
+                                                     IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                     GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        main.lpszClassName = MAIN_CLASS;
+        return RegisterClassExW(&pane) != 0 && RegisterClassExW(&main) != 0;
     }();
     (void)registered;
 }
@@ -80,34 +83,21 @@ bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
 frmMain::frmMain(ShellExecuteAFn shellExecute) : dialogs_(shellExecute)
 {
-    RegisterClasses();
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = WindowProc;
-        wc.hInstance = Instance();
-        wc.hIcon = static_cast<HICON>(
-            LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK), IMAGE_ICON, 32, 32, LR_SHARED));
-        wc.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK),
-                                                   IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = MAIN_CLASS;
-        return RegisterClassExW(&wc) != 0;
-    }();
-    (void)registered;
+    RegisterClasses(WindowProc);
 
     HMENU menuBar = CreateMenu();
     controls_.mnuHelp = CreatePopupMenu();
-    AppendMenuW(controls_.mnuHelp, MF_STRING, ID_MIOTHERS, L"&Другие Продукты");
-    AppendMenuW(controls_.mnuHelp, MF_STRING, ID_MIABOUT, L"&О Программе");
-    AppendMenuW(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(controls_.mnuHelp), L"&?");
+    for (const FormMenuItem& item : MAIN_MENU_ITEMS)
+        AppendMenuW(controls_.mnuHelp, MF_STRING,
+                    item.name == "miOthers" ? ID_MIOTHERS : ID_MIABOUT,
+                    Wide(std::u16string(item.caption)));
+    AppendMenuW(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(controls_.mnuHelp),
+                Wide(std::u16string(MAIN_MENU.caption)));
 
-    RECT frame{0, 0, TwipsToPixelsX(6225), TwipsToPixelsY(5145)};
+    RECT frame{0, 0, TwipsToPixelsX(MAIN_FORM.clientWidth), TwipsToPixelsY(MAIN_FORM.clientHeight)};
     AdjustWindowRectEx(&frame, MAIN_STYLE, TRUE, 0);
     frameSize_ = {frame.right - frame.left, frame.bottom - frame.top};
-    CreateWindowExW(0, MAIN_CLASS, L"Duzevaro vodododuv 10.0", MAIN_STYLE, CW_USEDEFAULT,
+    CreateWindowExW(0, MAIN_CLASS, Wide(MainWindowTitle()), MAIN_STYLE, CW_USEDEFAULT,
                     CW_USEDEFAULT, frameSize_.cx, frameSize_.cy, nullptr, menuBar, Instance(),
                     this);
 }
@@ -146,16 +136,16 @@ LRESULT CALLBACK frmMain::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return self->handle(message, wParam, lParam);
 }
 
+// Each family of messages has its handler; what a handler leaves unanswered
+// goes on to DefWindowProc.
 LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == TranslateKeysMessage())
         return translateKeys(*reinterpret_cast<MSG*>(lParam));
+    std::optional<LRESULT> result;
     switch (message) {
     case WM_CREATE:
-        createControls();
-        // Load: the catalog, then the counts on the links.
-        FillCatalog(catalog_);
-        AppendCategoryCounts(catalog_, *this);
+        onCreate();
         return 0;
     case WM_COMMAND:
         onCommand(LOWORD(wParam), HIWORD(wParam));
@@ -165,29 +155,51 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
                 LabelColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(brush);
         break;
-    case WM_SHOWWINDOW:
-        if (wParam && !shown_) {
-            shown_ = true;
-            strip_->paint();
-        }
-        break;
     case WM_SIZE:
-        if (wParam == SIZE_MAXIMIZED) {
-            // Whatever maximised it (another program's ShowWindow), the window
-            // goes back to its one size.
-            ShowWindow(hwnd_, SW_SHOWNORMAL);
-        } else if (wParam == SIZE_MINIMIZED) {
-            minimised_ = true;
-        } else if (wParam == SIZE_RESTORED && (minimised_ || (!shown_ && IsWindowVisible(hwnd_)))) {
-            // Restored, or shown for the first time by a show that sent no
-            // WM_SHOWWINDOW (a start minimised or maximised).
-            minimised_ = false;
-            shown_ = true;
-            strip_->paint();
-        }
+        keepOneSize(message, wParam, lParam);
+        paintStripWhenShown(message, wParam);
         break;
     case WM_SYSCOMMAND:
-        // The window keeps its one size, whatever asks for another.
+    case WM_GETMINMAXINFO:
+        result = keepOneSize(message, wParam, lParam);
+        break;
+    case WM_SHOWWINDOW:
+        paintStripWhenShown(message, wParam);
+        break;
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+        result = keepFocus(message, wParam);
+        break;
+    case DM_GETDEFID:
+    case WM_NEXTDLGCTL:
+        result = dialogKeys(message, wParam, lParam);
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return result ? *result : DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void frmMain::onCreate()
+{
+    createControls();
+    // Load: the catalog, then the counts on the links.
+    FillCatalog(catalog_);
+    AppendCategoryCounts(catalog_, *this);
+}
+
+// The window keeps its one size, whatever asks for another.
+std::optional<LRESULT> frmMain::keepOneSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        // Whatever maximised it (another program's ShowWindow), the window
+        // goes back to its one size.
+        if (wParam == SIZE_MAXIMIZED)
+            ShowWindow(hwnd_, SW_SHOWNORMAL);
+        break;
+    case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
             return 0;
         break;
@@ -197,7 +209,34 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
             info->ptMaxTrackSize = {frameSize_.cx, frameSize_.cy};
         return 0;
     }
-    case WM_ACTIVATE:
+    }
+    return std::nullopt;
+}
+
+// The strip's bands are painted when the window first shows and when it is
+// restored from the task bar, never on an ordinary repaint.
+void frmMain::paintStripWhenShown(UINT message, WPARAM wParam)
+{
+    if (message == WM_SHOWWINDOW) {
+        if (wParam && !shown_) {
+            shown_ = true;
+            strip_->paint();
+        }
+    } else if (wParam == SIZE_MINIMIZED) {
+        minimised_ = true;
+    } else if (wParam == SIZE_RESTORED && (minimised_ || (!shown_ && IsWindowVisible(hwnd_)))) {
+        // Restored, or shown for the first time by a show that sent no
+        // WM_SHOWWINDOW (a start minimised or maximised).
+        minimised_ = false;
+        shown_ = true;
+        strip_->paint();
+    }
+}
+
+// The focus comes back to the control that had it when the window was left.
+std::optional<LRESULT> frmMain::keepFocus(UINT message, WPARAM wParam)
+{
+    if (message == WM_ACTIVATE) {
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
             if (focus && IsChild(hwnd_, focus))
@@ -206,93 +245,112 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(lastFocus_);
         }
         return 0;
-    case WM_SETFOCUS:
-        SetFocus(lastFocus_);
-        return 0;
-    case DM_GETDEFID:
-        return MAKELRESULT(ID_CMDFIND, DC_HASDEFID);
-    case WM_NEXTDLGCTL:
-        if (LOWORD(lParam))
-            SetFocus(reinterpret_cast<HWND>(wParam));
-        else
-            moveFocus(GetFocus(), wParam == 0);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
     }
-    return DefWindowProcW(hwnd_, message, wParam, lParam);
+    SetFocus(lastFocus_);
+    return 0;
 }
 
+// What the dialog manager asks of the window: cmdFind is the default button,
+// and a focus move follows the window's tab order.
+std::optional<LRESULT> frmMain::dialogKeys(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == DM_GETDEFID)
+        return MAKELRESULT(ID_CMDFIND, DC_HASDEFID);
+    if (LOWORD(lParam))
+        SetFocus(reinterpret_cast<HWND>(wParam));
+    else
+        moveFocus(GetFocus(), wParam == 0);
+    return 0;
+}
+
+// Which member and control id each row of the table is.
+struct frmMain::Binding {
+    std::string_view name;
+    int id;
+    HWND Controls::*slot;
+};
+
+const frmMain::Binding frmMain::BINDINGS[] = {
+    {"Pic", ID_PIC, &Controls::Pic},
+    {"picLeftPane", ID_PICLEFTPANE, &Controls::picLeftPane},
+    {"picTopPane", ID_PICTOPPANE, &Controls::picTopPane},
+    {"picPaneBottom", ID_PICPANEBOTTOM, &Controls::picPaneBottom},
+    {"lblFind", ID_LBLFIND, &Controls::lblFind},
+    {"txtFind", ID_TXTFIND, &Controls::txtFind},
+    {"chkSearchDescrs", ID_CHKSEARCHDESCRS, &Controls::chkSearchDescrs},
+    {"chkMatchCase", ID_CHKMATCHCASE, &Controls::chkMatchCase},
+    {"cmdFind", ID_CMDFIND, &Controls::cmdFind},
+    {"lstSmileys", ID_LSTSMILEYS, &Controls::lstSmileys},
+    {"lblCountFound", ID_LBLCOUNTFOUND, &Controls::lblCountFound},
+    {"lblStatus", ID_LBLSTATUS, &Controls::lblStatus},
+    {"lstDescrs", ID_LSTDESCRS, &Controls::lstDescrs},
+    {"lstCategories", ID_LSTCATEGORIES, &Controls::lstCategories},
+};
+
+const frmMain::Binding* frmMain::bindingOf(std::string_view name)
+{
+    for (const Binding& b : BINDINGS)
+        if (b.name == name)
+            return &b;
+    return nullptr;
+}
+
+HWND frmMain::windowOf(const FormControl& row, int k) const
+{
+    if (row.name == "lblCategories")
+        return controls_.lblCategories.at(static_cast<std::size_t>(k));
+    const Binding* b = bindingOf(row.name);
+    return b ? controls_.*(b->slot) : nullptr;
+}
+
+HWND frmMain::controlNamed(std::string_view name, int k) const
+{
+    return windowOf(FormRow(MAIN_FORM, name), k);
+}
+
+// Every row of the table, parents before children; the panes, the strip and
+// the links' captions as their own branches.
 void frmMain::createControls()
 {
     Controls& c = controls_;
-    const LabelLook plain{.font = DialogFont()};
-
-    c.picLeftPane = CreatePane(hwnd_, ID_PICLEFTPANE, TwipsRect(375, 0, 3225, 5145));
-    const LabelLook link{.font = DialogFont(false, true),
-                         .colour = RGB(LINK_BLUE.red, LINK_BLUE.green, LINK_BLUE.blue),
-                         .link = true,
-                         .fitCaption = true};
-    for (std::int16_t k = 0; k < CATEGORY_COUNT; ++k) {
-        tags_[k] = CATEGORY_NAMES[k];
-        c.lblCategories[k] = CreateLabel(c.picLeftPane, ID_LBLCATEGORIES + k, CATEGORY_NAMES[k],
-                                         link, TwipsRect(60, 720 + 210 * k, 0, 195));
+    for (const FormControl& row : MAIN_FORM.controls) {
+        const HWND parent =
+            row.parent.empty() ? hwnd_ : windowOf(FormRow(MAIN_FORM, row.parent), 0);
+        const Binding* b = bindingOf(row.name);
+        switch (row.kind) {
+        case FormKind::Pane:
+            c.*(b->slot) = CreatePane(parent, b->id, TwipsRect(row.box));
+            break;
+        case FormKind::Strip:
+            strip_ = std::make_unique<StripPane>(hwnd_, b->id, TwipsRect(row.box));
+            c.Pic = strip_->hwnd();
+            break;
+        case FormKind::Image:
+            break;  // the logo: drawn by the strip over its bands
+        case FormKind::Link:
+            for (int k = 0; k < row.count; ++k) {
+                tags_[k] = CATEGORY_NAMES[k];
+                c.lblCategories[k] = CreateFormControl(row, parent, ID_LBLCATEGORIES + k, k,
+                                                       CATEGORY_NAMES[k], LookOf(row));
+            }
+            break;
+        case FormKind::Label:
+            if (row.name == "lblFind") {
+                // The buddy label: its "&" marks the access key of the text box.
+                LabelLook look = LookOf(row);
+                look.accessKey = true;
+                c.lblFind = CreateFormControl(row, parent, b->id, 0, row.caption, look);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            c.*(b->slot) = CreateFormControl(row, parent, b->id);
+            break;
+        }
     }
-
-    c.lstSmileys = CreateControl(
-        L"LISTBOX", nullptr,
-        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-        WS_EX_CLIENTEDGE, hwnd_, ID_LSTSMILEYS, TwipsRect(3600, 750, 2610, 2985));
-    c.lblCountFound =
-        CreateLabel(hwnd_, ID_LBLCOUNTFOUND, u"", plain, TwipsRect(3630, 3780, 2535, 285));
-
-    c.picTopPane = CreatePane(hwnd_, ID_PICTOPPANE, TwipsRect(0, 0, 6210, 735));
-    const LabelLook find{.font = DialogFont(), .accessKey = true};
-    c.lblFind =
-        CreateLabel(c.picTopPane, ID_LBLFIND, u"&Найти:", find, TwipsRect(480, 120, 1125, 255));
-    c.txtFind =
-        CreateControl(L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                      c.picTopPane, ID_TXTFIND, TwipsRect(1080, 90, 4035, 285));
-    SendMessageW(c.txtFind, EM_SETLIMITTEXT, 0, 0);
-    c.chkSearchDescrs =
-        CreateControl(L"BUTTON", L"Искать в &описаниях", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-                      0, c.picTopPane, ID_CHKSEARCHDESCRS, TwipsRect(1110, 420, 1845, 255));
-    SendMessageW(c.chkSearchDescrs, BM_SETCHECK, BST_CHECKED, 0);
-    c.chkMatchCase =
-        CreateControl(L"BUTTON", L"&Учитывать регистр", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-                      0, c.picTopPane, ID_CHKMATCHCASE, TwipsRect(3390, 420, 1845, 255));
-    c.cmdFind = CreateControl(L"BUTTON", L"Найти", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                              c.picTopPane, ID_CMDFIND, TwipsRect(5220, 60, 915, 315));
-    // The box overlaps the end of the label's box and lies in front of it.
-    SetWindowPos(c.txtFind, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-
-    c.picPaneBottom = CreatePane(hwnd_, ID_PICPANEBOTTOM, TwipsRect(0, 4140, 6210, 1005));
-    c.lblStatus =
-        CreateLabel(c.picPaneBottom, ID_LBLSTATUS, u"", plain, TwipsRect(480, 0, 5625, 975));
-
-    // Row stores parallel to lstSmileys: never shown, never focused.
-    c.lstDescrs = CreateControl(L"LISTBOX", nullptr, LBS_NOINTEGRALHEIGHT, 0, hwnd_, ID_LSTDESCRS,
-                                TwipsRect(3420, 1860, 1245, 450));
-    c.lstCategories = CreateControl(L"LISTBOX", nullptr, LBS_NOINTEGRALHEIGHT, 0, hwnd_,
-                                    ID_LSTCATEGORIES, TwipsRect(3660, 2370, 1245, 450));
-
-    strip_ = std::make_unique<StripPane>(hwnd_, ID_PIC, TwipsRect(0, 0, 375, 5145));
-    c.Pic = strip_->hwnd();
-
-    // Front to back: the strip, the hidden lists, the bottom pane, the top
-    // pane, the emoticon list, the left pane.
-    for (HWND w : {c.picLeftPane, c.lblCountFound, c.lstSmileys, c.picTopPane, c.picPaneBottom,
-                   c.lstDescrs, c.lstCategories, c.Pic})
-        SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-
-    tabOrder_ = {c.lblFind,       c.txtFind,    c.chkSearchDescrs, c.chkMatchCase,
-                 c.cmdFind,       c.lstSmileys, c.picLeftPane,     c.picTopPane,
-                 c.picPaneBottom, c.lblStatus,  c.lstDescrs};
-    std::copy(c.lblCategories.begin(), c.lblCategories.end(), tabOrder_.begin() + 11);
-    tabOrder_[26] = c.lstCategories;
-    tabOrder_[27] = c.lblCountFound;
-    tabOrder_[28] = c.Pic;
+    const auto lookup = [this](const FormControl& row, int k) { return windowOf(row, k); };
+    StackByLayer(MAIN_FORM.controls, lookup);
+    tabOrder_ = TabOrderOf(MAIN_FORM.controls, lookup);
     lastFocus_ = c.txtFind;
 }
 

@@ -8,10 +8,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "browse/window_controls.h"
 #include "catalog/catalog.h"
+#include "ui/common/form.h"
 #include "ui/dialogs/win32/dialog_openers.h"
 #include "ui/dialogs/win32/open_link.h"
 
@@ -60,6 +64,9 @@ public:
 
     const Catalog& catalog() const { return catalog_; }
     const Controls& controls() const { return controls_; }
+    // The control of a row of the window's table (ui/main/main_form.h), element
+    // k of an array; null for a row without a window of its own.
+    HWND controlNamed(std::string_view name, int k = 0) const;
     const StripPane& strip() const { return *strip_; }
     const DialogOpeners& dialogs() const { return dialogs_; }
 
@@ -84,11 +91,20 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void onCreate();
     void createControls();
-    void onCommand(int id, int code);
+    std::optional<LRESULT> keepOneSize(UINT message, WPARAM wParam, LPARAM lParam);
+    void paintStripWhenShown(UINT message, WPARAM wParam);
+    std::optional<LRESULT> keepFocus(UINT message, WPARAM wParam);
+    std::optional<LRESULT> dialogKeys(UINT message, WPARAM wParam, LPARAM lParam);
     bool translateKeys(MSG& msg);
     void moveFocus(HWND from, bool forward);
+    void onCommand(int id, int code);
     HWND list(ResultList which) const;
+    struct Binding;
+    static const Binding BINDINGS[];
+    static const Binding* bindingOf(std::string_view name);
+    HWND windowOf(const FormControl& row, int k) const;
 
     Catalog catalog_;
     DialogOpeners dialogs_;
@@ -97,7 +113,7 @@ private:
     std::unique_ptr<StripPane> strip_;
     std::array<std::u16string, CATEGORY_COUNT> tags_;
     // Every control by its place in the tab order, focus stops or not.
-    std::array<HWND, 29> tabOrder_{};
+    std::vector<HWND> tabOrder_;
     HWND lastFocus_ = nullptr;
     SIZE frameSize_{};
     bool shown_ = false;

@@ -6,12 +6,14 @@
 
 #include "ui/common/win32/resource_ids.h"
 #include "ui/common/win32/twips.h"
+#include "ui/main/main_form.h"
 
 namespace grinmark {
 namespace {
 
 constexpr wchar_t STRIP_CLASS[] = L"GrinmarkStrip";
-constexpr int LOGO_LEFT = 30, LOGO_TOP = 3240;
+// imgLogo's place in the strip.
+constexpr TwipsBox LOGO = FormRow(MAIN_FORM, "imgLogo").box;
 
 int ToPixelX(float twips) { return static_cast<int>(std::lround(twips * ScreenDpiX() / 1440.0f)); }
 int ToPixelY(float twips) { return static_cast<int>(std::lround(twips * ScreenDpiY() / 1440.0f)); }
@@ -140,7 +142,7 @@ void StripPane::onPaint()
         GetObjectW(imgLogo_, sizeof size, &size);
         HDC logoDc = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(logoDc, imgLogo_);
-        TransparentBlt(dc, TwipsToPixelsX(LOGO_LEFT), TwipsToPixelsY(LOGO_TOP), size.bmWidth,
+        TransparentBlt(dc, TwipsToPixelsX(LOGO.left), TwipsToPixelsY(LOGO.top), size.bmWidth,
                        size.bmHeight, logoDc, 0, 0, size.bmWidth, size.bmHeight, RGB(0, 0, 0));
         SelectObject(logoDc, old);
         DeleteDC(logoDc);
