@@ -42,8 +42,10 @@ frmAbout::~frmAbout()
 void frmAbout::createControls()
 {
     // Every text stands on the photograph.
-    const LabelLook text{.font = DialogFont(true), .colour = BLUE, .transparent = true};
-    const LabelLook link{.font = DialogFont(true, true), .colour = MAGENTA, .transparent = true};
+    const LabelLook text{
+        .font = DialogFont(true), .colour = BLUE, .transparent = true, .onPicture = true};
+    const LabelLook link{
+        .font = DialogFont(true, true), .colour = MAGENTA, .transparent = true, .onPicture = true};
     LabelLook fittedLink = link;
     fittedLink.fitCaption = true;
 

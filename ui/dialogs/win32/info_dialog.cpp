@@ -140,6 +140,9 @@ INT_PTR InfoDialog::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow(hwnd_);
         return TRUE;
+    case WM_SYSCOLORCHANGE:
+        RecolourLabels(hwnd_);
+        return FALSE;
     case WM_ERASEBKGND:
         paintBackground(reinterpret_cast<HDC>(wParam));
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);

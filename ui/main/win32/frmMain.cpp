@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "browse/browse.h"
+#include "copy_menu.h"
+#include "left_pane_keys.h"
 #include "strip_pane.h"
 #include "ui/common/win32/fonts.h"
 #include "ui/common/win32/message_loop.h"
@@ -165,6 +167,9 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
                 LabelColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(brush);
         break;
+    case WM_SYSCOLORCHANGE:
+        RecolourLabels(hwnd_);
+        break;
     case WM_SHOWWINDOW:
         if (wParam && !shown_) {
             shown_ = true;
@@ -239,11 +244,13 @@ void frmMain::createControls()
         c.lblCategories[k] = CreateLabel(c.picLeftPane, ID_LBLCATEGORIES + k, CATEGORY_NAMES[k],
                                          link, TwipsRect(60, 720 + 210 * k, 0, 195));
     }
+    AddLeftPaneKeys(c.picLeftPane, c.lblCategories);
 
     c.lstSmileys = CreateControl(
         L"LISTBOX", nullptr,
         WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
         WS_EX_CLIENTEDGE, hwnd_, ID_LSTSMILEYS, TwipsRect(3600, 750, 2610, 2985));
+    AddCopyMenu(c.lstSmileys, *this);
     c.lblCountFound =
         CreateLabel(hwnd_, ID_LBLCOUNTFOUND, u"", plain, TwipsRect(3630, 3780, 2535, 285));
 
@@ -311,6 +318,8 @@ bool frmMain::translateKeys(MSG& msg)
     if (msg.message == WM_KEYDOWN && IsArrowKey(msg.wParam) && !WantsArrows(msg.hwnd, msg))
         return true;
     // Enter presses cmdFind (DM_GETDEFID), the access keys of the captions.
+    // F10 and a tap of Alt pass through to DefWindowProc, which opens the
+    // menu in its own loop, so that their Return never reaches cmdFind.
     return IsDialogMessageW(hwnd_, &msg) != FALSE;
 }
 
