@@ -195,9 +195,14 @@ TEST_CASE(ctrl_c_and_ctrl_insert_copy_the_picked_emoticon_exactly)
             CheckNote(f, row, COPIED_EMOTICON_TIP);
         }
     }
-    // The note goes at the next key, or after a moment.
+    // The note goes at the next key or click, or after a moment.
     Press(VK_DOWN);
     CHECK(!NoteShown(f));
+    Press(VK_INSERT, {VK_CONTROL});
+    CHECK(NoteShown(f));
+    Click(f.link(2));
+    CHECK(!NoteShown(f));
+    f.clickRow(0);
     Press('C', {VK_CONTROL});
     CHECK(NoteShown(f));
     CHECK(WaitFor([&] { return !NoteShown(f); }, 3000));

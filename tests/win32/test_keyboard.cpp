@@ -73,6 +73,7 @@ TEST_CASE(left_pane_arrows_home_and_end_move_the_mark_space_browses_it)
 
     TabTo(f.c.picLeftPane);
     CheckMarkOn(f, 0);
+    CHECK(g_focusEvent == f.link(0));
 
     struct Step {
         const char* name;
@@ -125,6 +126,7 @@ TEST_CASE(left_pane_arrows_home_and_end_move_the_mark_space_browses_it)
     Press(VK_TAB, {VK_SHIFT});
     REQUIRE(GetFocus() == f.c.picLeftPane);
     CheckMarkOn(f, 9);
+    CHECK(g_focusEvent == f.link(9));
     CHECK(ShowsColour(f.link(9), MAGENTA));
     Press(VK_UP);
     Press(VK_SPACE);

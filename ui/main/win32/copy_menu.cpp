@@ -172,6 +172,7 @@ LRESULT CALLBACK CopyMenuProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
     case WM_MOUSEWHEEL:
     case WM_VSCROLL:
     case WM_KILLFOCUS:
+    case LB_RESETCONTENT:  // a browse or a search: the row is gone
         HideNote(list, *menu);
         break;
     case WM_RBUTTONDOWN:

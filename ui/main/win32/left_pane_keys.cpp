@@ -37,6 +37,14 @@ void InvalidateMark(HWND pane, const PaneKeys& keys)
 }
 
 // A screen reader follows the mark as it would a focus moving between links.
+// On entering the pane, the announcement waits until the system has told of
+// the pane's own focus.
+UINT AnnounceMarkMessage()
+{
+    static const UINT message = RegisterWindowMessageW(L"Grinmark.AnnounceMark");
+    return message;
+}
+
 void AnnounceMark(const PaneKeys& keys)
 {
     NotifyWinEvent(EVENT_OBJECT_FOCUS, keys.links[static_cast<std::size_t>(keys.marked)],
@@ -64,6 +72,11 @@ LRESULT CALLBACK PaneKeysProc(HWND pane, UINT message, WPARAM wParam, LPARAM lPa
 {
     PaneKeys* keys = KeysOf(pane);
     const WNDPROC paneProc = keys->paneProc;
+    if (message == AnnounceMarkMessage()) {
+        if (GetFocus() == pane)
+            AnnounceMark(*keys);
+        return 0;
+    }
     switch (message) {
     case WM_GETDLGCODE:
         return CallWindowProcW(paneProc, pane, message, wParam, lParam) | DLGC_WANTARROWS;
@@ -105,7 +118,7 @@ LRESULT CALLBACK PaneKeysProc(HWND pane, UINT message, WPARAM wParam, LPARAM lPa
     case WM_SETFOCUS:
         keys->marked = keys->browsed;
         InvalidateMark(pane, *keys);
-        AnnounceMark(*keys);
+        PostMessageW(pane, AnnounceMarkMessage(), 0, 0);
         break;
     case WM_KILLFOCUS:
         InvalidateMark(pane, *keys);
