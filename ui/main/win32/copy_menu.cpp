@@ -116,7 +116,7 @@ void PickRowAt(HWND list, CopyMenu& menu, LPARAM point)
                  reinterpret_cast<LPARAM>(list));
 }
 
-void ShowMenu(HWND list, CopyMenu& menu, LPARAM where)
+void ShowMenu(HWND list, const CopyMenu& menu, LPARAM where)
 {
     const std::int16_t row = menu.window.selectedRow();
     POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
@@ -142,9 +142,12 @@ void ShowMenu(HWND list, CopyMenu& menu, LPARAM where)
         static_cast<int>(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
                                         at.x, at.y, 0, GetAncestor(list, GA_ROOT), nullptr));
     DestroyMenu(popup);
-    if (chosen == static_cast<int>(CopyCommand::Emoticon) ||
-        chosen == static_cast<int>(CopyCommand::Description))
-        Copy(list, menu, static_cast<CopyCommand>(chosen));
+    // The menu's loop ran everything queued: the list may be gone by now.
+    CopyMenu* still = MenuOf(list);
+    if (still &&
+        (chosen == static_cast<int>(CopyCommand::Emoticon) ||
+         chosen == static_cast<int>(CopyCommand::Description)))
+        Copy(list, *still, static_cast<CopyCommand>(chosen));
 }
 
 bool Held(int key) { return GetKeyState(key) < 0; }
