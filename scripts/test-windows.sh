@@ -3,8 +3,9 @@
 # Builds the Windows program and its tests with mingw-w64 and runs the tests
 # under Wine, in a Wine prefix of the build tree's own (made on first use).
 #   test-windows.sh [--screenshots] [BUILD_DIR]
-# --screenshots makes docs/win-main.png, docs/win-about.png and
-# docs/win-others.png instead of running the tests.
+# --screenshots makes docs/win-main.png, docs/win-about.png,
+# docs/win-others.png, docs/win-focus-mark.png and docs/win-copy-menu.png
+# instead of running the tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 screenshots=no
@@ -25,7 +26,7 @@ if [ "$screenshots" = yes ]; then
   trap 'rm -rf "$shots"' EXIT
   (cd "$shots" && "$root/cmake/wine-run.sh" "$build/wine-prefix" "$build/tests/win32/win_screenshots.exe")
   mkdir -p "$root/docs"
-  for name in win-main win-about win-others; do
+  for name in win-main win-about win-others win-focus-mark win-copy-menu; do
     /usr/bin/convert "$shots/$name.bmp" "$root/docs/$name.png"
     echo "docs/$name.png"
   done

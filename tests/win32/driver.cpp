@@ -61,6 +61,27 @@ Input& Input::character(char16_t c, bool down)
     return *this;
 }
 
+Input& Input::mouse(HWND window, POINT client, DWORD buttons)
+{
+    ClientToScreen(window, &client);
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(client.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    in.mi.dy = MulDiv(client.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    events.push_back(in);
+    for (DWORD flag :
+         {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}) {
+        if (buttons & flag) {
+            INPUT button{};
+            button.type = INPUT_MOUSE;
+            button.mi.dwFlags = flag;
+            events.push_back(button);
+        }
+    }
+    return *this;
+}
+
 void Input::send()
 {
     SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));

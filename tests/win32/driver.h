@@ -30,6 +30,9 @@ struct Input {
     std::vector<INPUT> events;
     Input& key(WORD key, bool down);
     Input& character(char16_t c, bool down);
+    // The mouse moved to a point of the window's client area, with button
+    // events (MOUSEEVENTF_RIGHTDOWN, ...) there.
+    Input& mouse(HWND window, POINT client, DWORD buttons = 0);
     void send();
 };
 

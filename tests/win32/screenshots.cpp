@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Pictures of the three windows as Wine shows them, frames included, for the
 // documentation: win-main.bmp (after a search, with a hit picked),
-// win-about.bmp and win-others.bmp, written to the current directory.
+// win-about.bmp, win-others.bmp, win-focus-mark.bmp (the focus mark in the
+// left pane) and win-copy-menu.bmp (the list's context menu), written to the
+// current directory.
 #include <cstdio>
 
 #include "driver.h"
@@ -12,10 +14,8 @@ using namespace grinmark::test;
 
 namespace {
 
-bool SaveWindow(HWND window, const char* path)
+bool SaveRect(const RECT& r, const char* path)
 {
-    RECT r;
-    GetWindowRect(window, &r);
     const int width = r.right - r.left, height = r.bottom - r.top;
     HDC screen = GetDC(nullptr);
     HDC copy = CreateCompatibleDC(screen);
@@ -53,6 +53,40 @@ bool SaveWindow(HWND window, const char* path)
     return written;
 }
 
+bool SaveWindow(HWND window, const char* path)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    return SaveRect(r, path);
+}
+
+// The main window with the context menu open over it, taken from a timer in
+// the menu's own loop, which is then closed.
+HWND g_main = nullptr;
+bool g_menuSaved = false;
+void CALLBACK SaveWithMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    // Down once the menu is up: the first item lit, as a keyboard user sees it.
+    static bool lit = false;
+    if (!lit) {
+        lit = true;
+        Input().key(VK_DOWN, true).key(VK_DOWN, false).send();
+        SetTimer(nullptr, 0, 300, SaveWithMenu);
+        return;
+    }
+    RECT r;
+    GetWindowRect(g_main, &r);
+    for (HWND w = FindWindowW(L"#32768", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"#32768", nullptr)) {
+        RECT menu;
+        if (IsWindowVisible(w) && GetWindowRect(w, &menu))
+            UnionRect(&r, &r, &menu);
+    }
+    g_menuSaved = SaveRect(r, "win-copy-menu.bmp");
+    EndMenu();
+}
+
 }  // namespace
 
 int main()
@@ -87,5 +121,35 @@ int main()
     ok = WaitFor([&] { return window.dialogs().others() != nullptr; }) && ok;
     Settle();
     ok = SaveWindow(window.dialogs().others(), "win-others.bmp") && ok;
+    SendMessageW(window.dialogs().others(), WM_CLOSE, 0, 0);
+    Settle();
+
+    // The left pane from the keyboard: link 3 browsed, the mark moved on to 5.
+    SetForegroundWindow(window.hwnd());
+    WaitFor([&] { return GetForegroundWindow() == window.hwnd(); });
+    SetFocus(window.controls().lstSmileys);
+    Press(VK_TAB);
+    for (int i = 0; i < 3; ++i)
+        Press(VK_DOWN);
+    Press(VK_SPACE);
+    Press(VK_DOWN);
+    Press(VK_DOWN);
+    Settle();
+    ok = SaveWindow(window.hwnd(), "win-focus-mark.bmp") && ok;
+
+    // The context menu of a picked row, its first item highlighted.
+    HWND list = window.controls().lstSmileys;
+    RECT item;
+    SendMessageW(list, LB_GETITEMRECT, 4, reinterpret_cast<LPARAM>(&item));
+    Click(list, POINT{item.left + 4, (item.top + item.bottom) / 2});
+    g_main = window.hwnd();
+    SetTimer(nullptr, 0, 500, SaveWithMenu);
+    Input()
+        .mouse(list, POINT{item.left + 30, (item.top + item.bottom) / 2},
+               MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP)
+        .send();
+    Settle();
+    WaitFor([] { return g_menuSaved; });
+    ok = g_menuSaved && ok;
     return ok ? 0 : 1;
 }

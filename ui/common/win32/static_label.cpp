@@ -2,6 +2,7 @@
 #include "static_label.h"
 
 #include "resource_ids.h"
+#include "ui/common/link_palette.h"
 #include "wide_text.h"
 
 namespace grinmark {
@@ -17,6 +18,18 @@ struct LabelState {
 LabelState* StateOf(HWND label)
 {
     return label ? static_cast<LabelState*>(GetPropW(label, LABEL_PROPERTY)) : nullptr;
+}
+
+Colour ColourOf(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+
+COLORREF ShownColour(const LabelLook& look)
+{
+    if (!look.colour)
+        return GetSysColor(COLOR_BTNTEXT);
+    if (look.onPicture)
+        return *look.colour;
+    const Colour shown = LinkColourOn(ColourOf(*look.colour), ColourOf(GetSysColor(COLOR_BTNFACE)));
+    return RGB(shown.red, shown.green, shown.blue);
 }
 
 void FitToCaption(HWND label, const LabelState& state)
@@ -103,12 +116,25 @@ std::optional<COLORREF> LabelColour(HWND label)
     return state ? state->look.colour : std::nullopt;
 }
 
+COLORREF ShownLabelColour(HWND label)
+{
+    const LabelState* state = StateOf(label);
+    return state ? ShownColour(state->look) : GetSysColor(COLOR_BTNTEXT);
+}
+
+void RecolourLabels(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 HBRUSH LabelColours(HWND control, HDC dc)
 {
     const LabelState* state = StateOf(control);
     if (!state)
         return nullptr;
-    SetTextColor(dc, state->look.colour.value_or(GetSysColor(COLOR_BTNTEXT)));
+    // Opaque labels and the transparent ones off the pictures both stand on
+    // the button face.
+    SetTextColor(dc, ShownColour(state->look));
     if (state->look.transparent) {
         SetBkMode(dc, TRANSPARENT);
         return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));

@@ -18,6 +18,9 @@ struct LabelLook {
     bool link = false;                 // the link cursor; clicks reach the parent as STN_CLICKED
     bool fitCaption = false;           // one line, exactly as wide as the caption
     bool accessKey = false;            // "&" marks an access key rather than showing as itself
+    // Stands on a picture, which no system colour changes: its own colour
+    // stays as it is. Otherwise a dark button face gets a readable shade of it.
+    bool onPicture = false;
 };
 
 // `box` is in pixels; with fitCaption only its left, top and height count.
@@ -27,10 +30,18 @@ void SetLabelCaption(HWND label, std::u16string_view caption);
 void SetLabelColour(HWND label, COLORREF colour);
 // The label's own colour, or none for a label of the system's colour or no label.
 std::optional<COLORREF> LabelColour(HWND label);
+// The colour its letters are painted in: its own colour, or on a dark button
+// face the lighter shade of it that reads there; the system's text colour for
+// a label without one.
+COLORREF ShownLabelColour(HWND label);
 
 // The parent's answer to WM_CTLCOLORSTATIC: sets the label's colours into `dc`
 // and gives its background brush, or null when `control` is no label made here.
 HBRUSH LabelColours(HWND control, HDC dc);
+
+// After a change of the system's colours (WM_SYSCOLORCHANGE): repaints the
+// window and its children, so that the labels take their shades anew.
+void RecolourLabels(HWND window);
 
 // The pointing-hand cursor over every link.
 HCURSOR LinkCursor();

@@ -47,7 +47,8 @@ frmAbout::~frmAbout()
 
 void frmAbout::createControls()
 {
-    createFromForm(ABOUT_FORM, IDS);
+    // Every text stands on the photograph, which covers the whole dialog.
+    createFromForm(ABOUT_FORM, IDS, true);
     SetVersionText();
 }
 

@@ -138,6 +138,9 @@ INT_PTR InfoDialog::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow(hwnd_);
         return TRUE;
+    case WM_SYSCOLORCHANGE:
+        RecolourLabels(hwnd_);
+        return FALSE;
     case WM_ERASEBKGND:
         paintBackground(reinterpret_cast<HDC>(wParam));
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
@@ -177,8 +180,10 @@ int InfoDialog::IdOf(std::span<const ControlId> ids, std::string_view name)
     return 0;
 }
 
-void InfoDialog::createFromForm(const FormWindow& form, std::span<const ControlId> ids)
+void InfoDialog::createFromForm(const FormWindow& form, std::span<const ControlId> ids,
+                                bool onPicture)
 {
+    onPicture_ = onPicture;
     for (const FormControl& row : form.controls) {
         const int id = IdOf(ids, row.name);
         switch (row.kind) {
@@ -203,6 +208,7 @@ void InfoDialog::createFromForm(const FormWindow& form, std::span<const ControlI
         default: {
             LabelLook look = LookOf(row);
             look.transparent = true;
+            look.onPicture = onPicture_;
             InFront(CreateFormControl(row, hwnd_, id, 0, row.caption, look));
             break;
         }
@@ -214,6 +220,7 @@ HWND InfoDialog::addLink(const FormControl& row, int id)
 {
     LabelLook look = LookOf(row);
     look.transparent = true;
+    look.onPicture = onPicture_;
     HWND label = InFront(CreateFormControl(row, hwnd_, id, 0, row.caption, look));
     const DialogLink& target = DialogLinkOf(row.name);
     links_[id] = std::u16string(target.target);

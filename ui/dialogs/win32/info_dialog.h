@@ -51,7 +51,10 @@ protected:
 
     // Makes every control of the form, transparent over the dialog's
     // background: the links open their targets, OK closes the dialog.
-    void createFromForm(const FormWindow& form, std::span<const ControlId> ids);
+    // Texts on a picture keep their own colours whatever the system's pane
+    // colour; elsewhere links take a shade readable on the pane.
+    void createFromForm(const FormWindow& form, std::span<const ControlId> ids,
+                        bool onPicture = false);
 
 private:
     struct Line {
@@ -73,6 +76,7 @@ private:
     ShellExecuteAFn shellExecute_;
     const FormWindow* form_ = nullptr;
     bool centred_ = false;
+    bool onPicture_ = false;
     int okId_ = IDOK;
     HWND toolTip_ = nullptr;
     std::map<int, std::u16string> links_;

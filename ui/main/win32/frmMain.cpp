@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "browse/browse.h"
+#include "copy_menu.h"
+#include "left_pane_keys.h"
 #include "strip_pane.h"
 #include "ui/common/win32/fonts.h"
 #include "ui/common/win32/form_windows.h"
@@ -154,6 +156,9 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (HBRUSH brush =
                 LabelColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(brush);
+        break;
+    case WM_SYSCOLORCHANGE:
+        RecolourLabels(hwnd_);
         break;
     case WM_SIZE:
         keepOneSize(message, wParam, lParam);
@@ -348,6 +353,8 @@ void frmMain::createControls()
             break;
         }
     }
+    AddLeftPaneKeys(c.picLeftPane, c.lblCategories);
+    AddCopyMenu(c.lstSmileys, *this);
     const auto lookup = [this](const FormControl& row, int k) { return windowOf(row, k); };
     StackByLayer(MAIN_FORM.controls, lookup);
     tabOrder_ = TabOrderOf(MAIN_FORM.controls, lookup);
@@ -369,6 +376,8 @@ bool frmMain::translateKeys(MSG& msg)
     if (msg.message == WM_KEYDOWN && IsArrowKey(msg.wParam) && !WantsArrows(msg.hwnd, msg))
         return true;
     // Enter presses cmdFind (DM_GETDEFID), the access keys of the captions.
+    // F10 and a tap of Alt pass through to DefWindowProc, which opens the
+    // menu in its own loop, so that their Return never reaches cmdFind.
     return IsDialogMessageW(hwnd_, &msg) != FALSE;
 }
 
