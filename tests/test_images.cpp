@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QTest>
 
+#include "image_files.h"
+
 namespace {
 
 QString sourcePath(const QString& relative)
@@ -32,64 +34,6 @@ int le32(const QByteArray& b, int at) { return le16(b, at) | le16(b, at + 2) << 
 
 bool opaqueBlack(QRgb c) { return c == qRgba(0, 0, 0, 255); }
 bool opaqueWhite(QRgb c) { return c == qRgba(255, 255, 255, 255); }
-
-// The single image of a one-entry .ico or .cur, decoded from its colour
-// bitmap and its AND mask (Qt's own reader ignores the mask of 24-bit icons).
-struct IconFile {
-    int type = 0, width = 0, height = 0, field4 = 0, field6 = 0;
-    int headerHeight = 0, bits = 0;
-    QImage image;
-};
-
-IconFile parseIcon(const QByteArray& b)
-{
-    IconFile f;
-    if (b.size() < 6 + 16 + 40)
-        return f;
-    f.type = le16(b, 2);
-    f.width = uchar(b[6]);
-    f.height = uchar(b[7]);
-    f.field4 = le16(b, 10);
-    f.field6 = le16(b, 12);
-    const int size = le32(b, 14), offset = le32(b, 18);
-    if (le16(b, 4) != 1 || offset + size != b.size() || le32(b, offset) != 40)
-        return f;
-    const int w = le32(b, offset + 4);
-    f.headerHeight = le32(b, offset + 8);
-    f.bits = le16(b, offset + 14);
-    const int h = f.headerHeight / 2;
-    const int colours = f.bits == 4 ? 16 : 0;
-    const int palette = offset + 40;
-    const int xor0 = palette + 4 * colours;
-    const int xorStride = (w * f.bits + 31) / 32 * 4;
-    const int and0 = xor0 + xorStride * h;
-    const int andStride = (w + 31) / 32 * 4;
-    if ((f.bits != 24 && f.bits != 4) || and0 + andStride * h != b.size())
-        return f;
-    f.image = QImage(w, h, QImage::Format_ARGB32);
-    for (int y = 0; y < h; ++y) {
-        const int row = h - 1 - y;
-        for (int x = 0; x < w; ++x) {
-            int p;
-            if (f.bits == 24) {
-                p = xor0 + row * xorStride + 3 * x;
-            } else {
-                const int index =
-                    (uchar(b[xor0 + row * xorStride + x / 2]) >> (x % 2 ? 0 : 4)) & 0xF;
-                p = palette + 4 * index;
-            }
-            const bool clear = uchar(b[and0 + row * andStride + x / 8]) & (0x80 >> (x % 8));
-            const QRgb colour = qRgb(uchar(b[p + 2]), uchar(b[p + 1]), uchar(b[p]));
-            // A clear pixel must also be black in the colour bitmap, or it
-            // would tint the screen behind it; mark such pixels visibly.
-            f.image.setPixel(
-                x, y,
-                clear ? (colour == qRgb(0, 0, 0) ? qRgba(0, 0, 0, 0) : qRgba(255, 0, 0, 1))
-                      : colour);
-        }
-    }
-    return f;
-}
 
 }  // namespace
 
@@ -212,10 +156,11 @@ void TestImages::iconFilesMatchPictures()
     QFETCH(int, bits);
     const QImage expected = loadArgb(picture);
     QVERIFY(!expected.isNull());
-    const IconFile icon = parseIcon(readAll(file));
-    QVERIFY2(!icon.image.isNull(),
-             "not a one-image icon file with a complete colour bitmap and mask");
-    QCOMPARE(icon.type, type);
+    const image_files::IconFile read = image_files::ReadIcon(readAll(file));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(int(read.entries.size()), 1);
+    const image_files::IconEntry& icon = read.entries.front();
+    QCOMPARE(read.type, type);
     QCOMPARE(icon.width, 32);
     QCOMPARE(icon.height, 32);
     QCOMPARE(icon.field4, field4);
@@ -226,12 +171,12 @@ void TestImages::iconFilesMatchPictures()
 
     // Qt's reader, as a second opinion on the colours and their row order.
     QImageReader reader(sourcePath(file));
-    const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY2(!read.isNull(), qPrintable(reader.errorString()));
+    const QImage byQt = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!byQt.isNull(), qPrintable(reader.errorString()));
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             if (qAlpha(expected.pixel(x, y)))
-                QCOMPARE(read.pixel(x, y), expected.pixel(x, y));
+                QCOMPARE(byQt.pixel(x, y), expected.pixel(x, y));
         }
     }
 }

@@ -2,8 +2,9 @@
 // Hands a link to the Windows shell's ANSI entry point.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 #include <string>
 #include <string_view>
