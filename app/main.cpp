@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ui/common/fonts.h"
+#include "ui/common/pictures.h"
 #include "ui/main/frmMain.h"
 
 namespace {
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(startupWarning));
     QApplication::setApplicationName(QStringLiteral("Grinmark"));
     QApplication::setApplicationVersion(QStringLiteral(GRINMARK_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/grinmark/grinmark_icon.png")));
+    QApplication::setWindowIcon(grinmark::ProgramIcon());
     grinmark::RegisterFontSubstitutes();
 
     grinmark::frmMain window;

@@ -60,18 +60,28 @@ QPainterPath coniferPath(const Tree& t, Rng& rng)
 
 }  // namespace
 
-QImage drawAbout()
+QImage drawAbout(int zoom)
 {
+    // W and H are the design's size; the picture has zoom pixels a design
+    // pixel. ox, oy count the picture's pixels, x, y are design coordinates of
+    // their centres, toOut turns a design coordinate into the picture's. At
+    // zoom 1 both are the identity, so the 1x picture is drawn unchanged.
     const int W = 426, H = 466;
-    std::vector<Rgb> px(std::size_t(W) * H);
-    auto at = [&](int x, int y) -> Rgb& { return px[std::size_t(y) * W + std::size_t(x)]; };
+    const int OW = W * zoom, OH = H * zoom;
+    const double k = zoom;
+    auto design = [&](int o) { return zoom == 1 ? double(o) : (o + 0.5) / k - 0.5; };
+    auto toOut = [&](double v) { return zoom == 1 ? v : (v + 0.5) * k - 0.5; };
+    std::vector<Rgb> px(std::size_t(OW) * OH);
+    auto at = [&](int ox, int oy) -> Rgb& { return px[std::size_t(oy) * OW + std::size_t(ox)]; };
 
     auto groundLine = [&](double x) { return 318 + 10 * (fbm(x / 90.0, 3.3, 3, 37) - 0.5); };
 
     const Rgb skyTop{184, 206, 233}, skyMid{208, 223, 241}, skyLow{234, 236, 239};
     const Rgb haze{226, 231, 238};
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
+    for (int oy = 0; oy < OH; ++oy) {
+        const double y = design(oy);
+        for (int ox = 0; ox < OW; ++ox) {
+            const double x = design(ox);
             const double fy = y / 250.0;
             Rgb c = fy < 0.5 ? mix(skyTop, skyMid, smoothstep(0, 0.5, fy))
                              : mix(skyMid, skyLow, smoothstep(0.5, 1.0, fy));
@@ -84,7 +94,7 @@ QImage drawAbout()
             const double under = smoothstep(0.5, 0.8, fbm(cx, (y - 6) / 55.0, 6, 7)) - cl;
             c = mix(c, Rgb{244, 246, 249}, 0.55 * cl);
             c = mix(c, Rgb{196, 204, 218}, 0.25 * std::max(0.0, under) * smoothstep(60, 200, y));
-            at(x, y) = c;
+            at(ox, oy) = c;
         }
     }
 
@@ -111,8 +121,8 @@ QImage drawAbout()
         double wz, wx, h, top, bottom;
     };
     std::vector<Slice> slices;
-    for (int x = 0; x < W; ++x) {
-        const double ray = (x - W / 2.0) / focal;
+    for (int ox = 0; ox < OW; ++ox) {
+        const double ray = (design(ox) - W / 2.0) / focal;
         // Near to far: each slice shows only down to the top of the nearer ones.
         slices.clear();
         double nearTop = H;
@@ -145,9 +155,11 @@ QImage drawAbout()
                 smoothstep(0.38, 0.6, fbm(s.wx * 0.9, s.wz * 0.9, 4, 67)) *
                 smoothstep(34, 14, s.wz) * smoothstep(5.5, 8, s.wz);
             const double air = 0.2 + 0.6 * smoothstep(8, 46, s.wz);
-            const int first = int(std::floor(s.top));
-            const int last = std::min(H - 1, int(std::ceil(s.bottom)));
-            for (int y = first; y <= last; ++y) {
+            const double top = toOut(s.top);
+            const int first = int(std::floor(top));
+            const int last = std::min(OH - 1, int(std::ceil(toOut(s.bottom))));
+            for (int oy = first; oy <= last; ++oy) {
+                const double y = design(oy);
                 // The height on the slope that this pixel looks at gives the
                 // crags their strata. Seen from this low, woods read as
                 // upright streaks: narrow across, long in depth.
@@ -162,17 +174,19 @@ QImage drawAbout()
                         smoothstep(0.5, 0.75, crowns));
                 c = mix(c, forest, woods);
                 c = mix(c, haze, air);
-                const double cover = y == first ? 1 - (s.top - first) : 1.0;
-                at(x, y) = mix(at(x, y), c, cover);
+                const double cover = oy == first ? 1 - (top - first) : 1.0;
+                at(ox, oy) = mix(at(ox, oy), c, cover);
             }
         }
     }
 
     // The snow field in front, seen in perspective from slightly above.
     const Rgb snowLit{244, 246, 250}, snowShade{186, 201, 226};
-    for (int x = 0; x < W; ++x) {
-        const double top = groundLine(x);
-        for (int y = int(std::floor(top)); y < H; ++y) {
+    for (int ox = 0; ox < OW; ++ox) {
+        const double x = design(ox);
+        const double top = toOut(groundLine(x));
+        for (int oy = int(std::floor(top)); oy < OH; ++oy) {
+            const double y = design(oy);
             const double d = std::max(1.0, y - 290.0);
             const double u = (x - W / 2.0) / d, v = 600.0 / d;
             const double h = fbm(u * 1.1, v * 0.35, 5, 43);
@@ -183,8 +197,8 @@ QImage drawAbout()
             c = mix(c, Rgb{236, 240, 247}, smoothstep(370, 420, y) * 0.75);
             const double fine = fbm(x / 1.7, y / 1.2, 2, 47) - 0.5;
             c = mix(c, Rgb{250, 251, 253}, clamp01(fine * 0.6));
-            const double a = clamp01(y - top + 1);
-            at(x, y) = mix(at(x, y), c, a);
+            const double a = clamp01(oy - top + 1);
+            at(ox, oy) = mix(at(ox, oy), c, a);
         }
     }
 
@@ -209,7 +223,7 @@ QImage drawAbout()
     std::sort(trees.begin(), trees.end(),
               [](const Tree& a, const Tree& b) { return a.baseY < b.baseY; });
 
-    QImage mask(W, H, QImage::Format_Grayscale8);
+    QImage mask(OW, OH, QImage::Format_Grayscale8);
     for (const Tree& t : trees) {
         Rng shape{t.seed};
         const QPainterPath path = coniferPath(t, shape);
@@ -219,6 +233,8 @@ QImage drawAbout()
         {
             QPainter p(&mask);
             p.setRenderHint(QPainter::Antialiasing);
+            if (zoom != 1)
+                p.scale(k, k);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255));
             QPainterPath sh;
@@ -230,11 +246,11 @@ QImage drawAbout()
                        t.x + wid, t.baseY);
             p.drawPath(sh);
         }
-        for (int y = 0; y < H; ++y) {
-            const uchar* m = mask.constScanLine(y);
-            for (int x = 0; x < W; ++x) {
-                if (m[x])
-                    at(x, y) = mix(at(x, y), Rgb{150, 168, 204}, 0.38 * m[x] / 255.0);
+        for (int oy = 0; oy < OH; ++oy) {
+            const uchar* m = mask.constScanLine(oy);
+            for (int ox = 0; ox < OW; ++ox) {
+                if (m[ox])
+                    at(ox, oy) = mix(at(ox, oy), Rgb{150, 168, 204}, 0.38 * m[ox] / 255.0);
             }
         }
 
@@ -242,51 +258,59 @@ QImage drawAbout()
         {
             QPainter p(&mask);
             p.setRenderHint(QPainter::Antialiasing);
+            if (zoom != 1)
+                p.scale(k, k);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255));
             p.drawPath(path);
         }
-        const QRect box =
-            path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2).intersected(mask.rect());
+        QRectF bounds = path.boundingRect();
+        if (zoom != 1)
+            bounds = QRectF(bounds.topLeft() * k, bounds.size() * k);
+        const QRect box = bounds.toAlignedRect()
+                              .adjusted(-2 * zoom, -2 * zoom, 2 * zoom, 2 * zoom)
+                              .intersected(mask.rect());
         const double nearness = smoothstep(60, 160, t.height);
         const Rgb needles = mix(Rgb{62, 78, 84}, Rgb{20, 40, 32}, nearness);
         const Rgb snow{226, 233, 244};
         const double airy = 0.35 * (1 - nearness);
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const int m = mask.constScanLine(y)[x];
+        for (int oy = box.top(); oy <= box.bottom(); ++oy) {
+            const double y = design(oy);
+            for (int ox = box.left(); ox <= box.right(); ++ox) {
+                const double x = design(ox);
+                const int m = mask.constScanLine(oy)[ox];
                 if (m == 0)
                     continue;
                 // Snow lies where the branch has open air just above it.
                 int open = 0;
-                for (int k = 1; k <= 3; ++k)
-                    open += y - k >= 0 && mask.constScanLine(y - k)[x] < 128;
+                for (int i = 1; i <= 3 * zoom; ++i)
+                    open += oy - i >= 0 && mask.constScanLine(oy - i)[ox] < 128;
                 const double side = (x - t.x) / std::max(1.0, t.width * 0.5);
                 Rgb c = scale(needles,
                               1.1 + 0.35 * side + 0.5 * (fbm(x / 2.0, y / 2.0, 2, t.seed) - 0.5));
                 const double patch = smoothstep(0.55, 0.75, fbm(x / 3.0, y / 2.0, 3, t.seed + 1));
-                c = mix(c, snow, std::max(open / 3.0 * 0.9, patch * 0.7));
+                c = mix(c, snow, std::max(open / (3.0 * zoom) * 0.9, patch * 0.7));
                 c = mix(c, haze, airy);
-                at(x, y) = mix(at(x, y), c, m / 255.0);
+                at(ox, oy) = mix(at(ox, oy), c, m / 255.0);
             }
         }
     }
 
     // Film grain, and a slight darkening towards the corners as a lens gives.
-    QImage out(W, H, QImage::Format_RGB32);
-    for (int y = 0; y < H; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            const double vx = (x - W / 2.0) / W, vy = (y - H / 2.0) / H;
+    QImage out(OW, OH, QImage::Format_RGB32);
+    for (int oy = 0; oy < OH; ++oy) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(oy));
+        for (int ox = 0; ox < OW; ++ox) {
+            const double vx = (design(ox) - W / 2.0) / W, vy = (design(oy) - H / 2.0) / H;
             const double vignette = 1 - 0.12 * (vx * vx + vy * vy);
             const double grain =
-                (lattice(x, y, 91) + lattice(x, y, 92) + lattice(x, y, 93) - 1.5) * 5.0;
-            const Rgb c = at(x, y);
+                (lattice(ox, oy, 91) + lattice(ox, oy, 92) + lattice(ox, oy, 93) - 1.5) * 5.0;
+            const Rgb c = at(ox, oy);
             auto ch = [&](double v, std::uint32_t s) {
-                const double n = (lattice(x, y, s) - 0.5) * 2.0;
+                const double n = (lattice(ox, oy, s) - 0.5) * 2.0;
                 return int(std::lround(std::clamp(v * vignette + grain + n, 0.0, 255.0)));
             };
-            line[x] = qRgb(ch(c.r, 94), ch(c.g, 95), ch(c.b, 96));
+            line[ox] = qRgb(ch(c.r, 94), ch(c.g, 95), ch(c.b, 96));
         }
     }
     return out;

@@ -1,11 +1,111 @@
 // SPDX-License-Identifier: MIT
 #include "pictures.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include <cmath>
+#include <vector>
 
 #include "pixel_art.h"
 
 namespace draw_images {
+namespace {
+
+const std::string_view VERSION_DIGITS = "10.0";
+
+// Where the digits stand on the 32-pixel face, and the box kept clear around them.
+struct DigitPlace {
+    int x0, y0;
+    QRect box;
+};
+
+DigitPlace digitPlace()
+{
+    const int w = textWidth(iconDigits(), VERSION_DIGITS, 1);
+    const int x0 = (32 - w) / 2, y0 = 20;
+    return {x0, y0, QRect(x0 - 1, y0 - 1, w + 2, 10)};
+}
+
+// One colour of the drawing, in the face's 32-unit square; the clip, if any,
+// keeps the smile out of the digits' box.
+struct Layer {
+    QPainterPath path;
+    QColor colour;
+    QPainterPath clip;
+};
+
+QPainterPath ring(QPointF centre, double inner, double outer)
+{
+    QPainterPath p;
+    p.addEllipse(centre, outer, outer);
+    p.addEllipse(centre, inner, inner);
+    return p;  // odd-even: the band between the two circles
+}
+
+// The 32-pixel icon's design as shapes: the same face, eyes and smile, and
+// the digits' pixels as squares. Below 32 pixels the digits could not be read,
+// so the smile runs through.
+std::vector<Layer> iconLayers(bool withDigits)
+{
+    std::vector<Layer> layers;
+    QPainterPath face;
+    face.addEllipse(QPointF(16, 16), 15.9, 15.9);
+    layers.push_back({face, Qt::white, {}});
+    QPainterPath ink = ring(QPointF(16, 16), 14.0, 15.9);
+    layers.push_back({ink, Qt::black, {}});
+    QPainterPath eyes;
+    eyes.setFillRule(Qt::WindingFill);
+    for (int ex : {10, 19})
+        eyes.addEllipse(QRectF(ex, 8, 4, 5));
+    layers.push_back({eyes, Qt::black, {}});
+
+    const DigitPlace place = digitPlace();
+    QPainterPath below;
+    below.addRect(QRectF(0, 13, 32, 19));
+    if (withDigits)
+        below.addRect(QRectF(place.box).adjusted(0, -0.1, 0, 0));  // no hairline of smile above it
+    layers.push_back({ring(QPointF(16, 8.5), 11.4 - 0.95, 11.4 + 0.95), Qt::black, below});
+    if (withDigits) {
+        QPainterPath digits;
+        digits.setFillRule(Qt::WindingFill);
+        setText(iconDigits(), VERSION_DIGITS, 1,
+                [&](int x, int y) { digits.addRect(QRectF(place.x0 + x, place.y0 + y, 1, 1)); });
+        layers.push_back({digits, QColor(255, 0, 0), {}});
+    }
+    return layers;
+}
+
+QString number(double v) { return QString::number(v, 'g', 6); }
+
+QString svgPath(const QPainterPath& path)
+{
+    QString d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QString point = number(e.x) + QLatin1Char(' ') + number(e.y);
+        if (e.isMoveTo()) {
+            if (i > 0)
+                d += QLatin1String("Z");
+            d += QLatin1String("M") + point;
+        } else if (e.isLineTo()) {
+            d += QLatin1String("L") + point;
+        } else if (e.isCurveTo()) {
+            d += QLatin1String("C") + point;
+        } else {
+            d += QLatin1Char(' ') + point;
+        }
+    }
+    return d + QLatin1String("Z");
+}
+
+QString fillRule(const QPainterPath& path)
+{
+    return path.fillRule() == Qt::OddEvenFill ? QStringLiteral("evenodd")
+                                              : QStringLiteral("nonzero");
+}
+
+}  // namespace
 
 // The application icon: a smiling face with the version across its lower part.
 QImage drawIcon()
@@ -26,20 +126,60 @@ QImage drawIcon()
     for (int ex : {10, 19})
         paintArt(img, ex, 8, {".##.", "####", "####", "####", ".##."}, {{'#', black}});
 
-    const std::string_view digits = "10.0";
-    const int w = textWidth(iconDigits(), digits, 1);
-    const int x0 = (32 - w) / 2, y0 = 20;
-    const QRect digitBox(x0 - 1, y0 - 1, w + 2, 10);
+    const DigitPlace place = digitPlace();
     // The smile runs behind the digits, so only its upturned ends show.
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const double r = radius(x, y, 8.5);
-            if (y > 12 && std::abs(r - 11.4) < 0.95 && !digitBox.contains(x, y))
+            if (y > 12 && std::abs(r - 11.4) < 0.95 && !place.box.contains(x, y))
                 img.setPixel(x, y, black);
         }
     }
-    setText(iconDigits(), digits, 1, [&](int x, int y) { img.setPixel(x0 + x, y0 + y, red); });
+    setText(iconDigits(), VERSION_DIGITS, 1,
+            [&](int x, int y) { img.setPixel(place.x0 + x, place.y0 + y, red); });
     return img;
+}
+
+QImage drawIcon(int size)
+{
+    if (size == 32)
+        return drawIcon();
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    p.setPen(Qt::NoPen);
+    for (const Layer& layer : iconLayers(size > 32)) {
+        p.save();
+        if (!layer.clip.isEmpty())
+            p.setClipPath(layer.clip);
+        p.fillPath(layer.path, layer.colour);
+        p.restore();
+    }
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray iconSvg()
+{
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" "
+                                 "height=\"32\" viewBox=\"0 0 32 32\">\n");
+    int clips = 0;
+    for (const Layer& layer : iconLayers(true)) {
+        QString clipRef;
+        if (!layer.clip.isEmpty()) {
+            const QString id = QStringLiteral("clip%1").arg(++clips);
+            svg += QStringLiteral("  <clipPath id=\"%1\"><path clip-rule=\"%2\" d=\"%3\"/>"
+                                  "</clipPath>\n")
+                       .arg(id, fillRule(layer.clip), svgPath(layer.clip));
+            clipRef = QStringLiteral(" clip-path=\"url(#%1)\"").arg(id);
+        }
+        svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"%2\"%3 d=\"%4\"/>\n")
+                   .arg(layer.colour.name(), fillRule(layer.path), clipRef, svgPath(layer.path));
+    }
+    return (svg + QStringLiteral("</svg>\n")).toUtf8();
 }
 
 }  // namespace draw_images

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "image_files.h"
 #include "pictures.h"
@@ -29,7 +31,9 @@ bool failed = false;
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile f(root + QLatin1Char('/') + path);
+    const QString name = root + QLatin1Char('/') + path;
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QFile f(name);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "draw_images: cannot write %s\n", qPrintable(f.fileName()));
         failed = true;
@@ -70,10 +74,19 @@ QImage withPalette(const QImage& img, const QList<QRgb>& colours)
     return out;
 }
 
-QByteArray oneImageIcon(const QImage& img)
+// The sizes Windows picks from for a window's icons, its shortcuts and the
+// dialogs at 96 to 192 dpi; the 32-pixel image comes first, as it always
+// stood alone. 256 pixels are stored compressed, as Windows expects them.
+QByteArray iconGroup(QImage (*draw)(int), IconEncoding smallEncoding)
 {
-    return image_files::WriteIcon({{img, IconEncoding::Rgb24}});
+    std::vector<image_files::IconImage> images{{draw(32), IconEncoding::Rgb24}};
+    for (int size : {16, 24, 48})
+        images.push_back({draw(size), smallEncoding});
+    images.push_back({draw(256), IconEncoding::Png});
+    return image_files::WriteIcon(images);
 }
+
+QImage drawIconAt(int size) { return drawIcon(size); }
 
 }  // namespace
 
@@ -90,7 +103,19 @@ int main(int argc, char** argv)
 
     const QImage icon = drawIcon();
     writeBytes(QStringLiteral("ui/common/images/grinmark_icon.png"), encode(icon, "png"));
-    writeBytes(QStringLiteral("ui/common/images/grinmark.ico"), oneImageIcon(icon));
+    writeBytes(QStringLiteral("ui/common/images/grinmark_icon@2x.png"),
+               encode(drawIcon(64), "png"));
+    // Named after the application id, laid out as the hicolor theme has them.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        writeBytes(
+            QStringLiteral("ui/common/images/icons/%1x%1/apps/com.example.Grinmark.png").arg(size),
+            encode(drawIcon(size), "png"));
+    }
+    writeBytes(QStringLiteral("ui/common/images/icons/scalable/apps/com.example.Grinmark.svg"),
+               iconSvg());
+    // Edges smoothed by the alpha channel at the sizes drawn from shapes.
+    writeBytes(QStringLiteral("ui/common/images/grinmark.ico"),
+               iconGroup(drawIconAt, IconEncoding::Argb32));
 
     const QImage cursor = drawCursor();
     writeBytes(QStringLiteral("ui/common/images/link_cursor.png"),
@@ -103,6 +128,10 @@ int main(int argc, char** argv)
     writeBytes(QStringLiteral("ui/main/images/logo.png"),
                encode(withPalette(logo, {qRgba(0, 0, 0, 0), qRgb(255, 255, 255)}), "png"));
     writeBytes(QStringLiteral("ui/main/images/logo.bmp"), image_files::WriteBmp(logo));
+    const QImage logo2x = drawLogo2x();
+    writeBytes(QStringLiteral("ui/main/images/logo@2x.png"),
+               encode(withPalette(logo2x, {qRgba(0, 0, 0, 0), qRgb(255, 255, 255)}), "png"));
+    writeBytes(QStringLiteral("ui/main/images/logo@2x.bmp"), image_files::WriteBmp(logo2x));
 
     // The BMP is decoded from the JPEG so that both builds show the same pixels.
     const QByteArray jpeg = encode(drawAbout(), "jpeg", 90);
@@ -110,12 +139,14 @@ int main(int argc, char** argv)
     writeBytes(QStringLiteral("ui/dialogs/images/about.bmp"),
                image_files::WriteBmp(
                    QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32)));
+    writeBytes(QStringLiteral("ui/dialogs/images/about@2x.jpg"), encode(drawAbout(2), "jpeg", 90));
 
-    const QImage programs[] = {drawProgram1(), drawProgram2(), drawProgram3()};
+    QImage (*const programs[])(int) = {drawProgram1, drawProgram2, drawProgram3};
     for (int i = 0; i < 3; ++i) {
         const QString base = QStringLiteral("ui/dialogs/images/program%1").arg(i + 1);
-        writeBytes(base + QStringLiteral(".png"), encode(programs[i], "png"));
-        writeBytes(base + QStringLiteral(".ico"), oneImageIcon(programs[i]));
+        writeBytes(base + QStringLiteral(".png"), encode(programs[i](32), "png"));
+        writeBytes(base + QStringLiteral("@2x.png"), encode(programs[i](64), "png"));
+        writeBytes(base + QStringLiteral(".ico"), iconGroup(programs[i], IconEncoding::Rgb24));
     }
     return failed ? 1 : 0;
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "pixel_art.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +21,32 @@ void paintArt(QImage& image, int x0, int y0, std::initializer_list<std::string_v
             }
         }
         ++y;
+    }
+}
+
+void paintArt(QImage& image, double scale, int x0, int y0,
+              std::initializer_list<std::string_view> rows, std::initializer_list<Ink> palette)
+{
+    if (scale == 1) {
+        paintArt(image, x0, y0, rows, palette);
+        return;
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    for (const Ink& ink : palette) {
+        // One path per colour, so that neighbouring squares leave no seam.
+        QPainterPath cells;
+        cells.setFillRule(Qt::WindingFill);
+        int y = y0;
+        for (std::string_view row : rows) {
+            for (int i = 0; i < int(row.size()); ++i) {
+                if (row[i] == ink.key)
+                    cells.addRect(QRectF(x0 + i, y, 1, 1));
+            }
+            ++y;
+        }
+        p.fillPath(cells, QColor::fromRgba(ink.colour));
     }
 }
 

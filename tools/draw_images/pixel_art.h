@@ -20,6 +20,10 @@ struct Ink {
 // Paints rows of characters with their top-left at (x0, y0).
 void paintArt(QImage& image, int x0, int y0, std::initializer_list<std::string_view> rows,
               std::initializer_list<Ink> palette);
+// The same on a picture drawn at scale times its 32-pixel design, each art
+// pixel a square of that side (anti-aliased where it falls between pixels).
+void paintArt(QImage& image, double scale, int x0, int y0,
+              std::initializer_list<std::string_view> rows, std::initializer_list<Ink> palette);
 
 // A bitmap glyph: '#' is ink. All glyphs of a face have the same height.
 struct Glyph {

@@ -11,18 +11,22 @@
 
 namespace draw_images {
 
-// The icons of the three other programs: 32 x 32, opaque.
+// The icons of the three other programs, opaque, designed at 32 x 32 and
+// drawn at any size from that design.
 // "Клавиарус": a keyboard key with a Cyrillic letter on it.
-QImage drawProgram1()
+QImage drawProgram1(int size)
 {
-    QImage img(32, 32, QImage::Format_RGB32);
+    const double k = size / 32.0;
+    QImage img(size, size, QImage::Format_RGB32);
     img.fill(qRgb(255, 255, 255));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (k != 1)
+        p.scale(k, k);
     QLinearGradient bg(0, 0, 0, 32);
     bg.setColorAt(0, QColor(206, 222, 240));
     bg.setColorAt(1, QColor(150, 178, 214));
-    p.fillRect(img.rect(), bg);
+    p.fillRect(QRectF(0, 0, 32, 32), bg);
     // The key's skirt, then its top face, lit from the upper left.
     p.setPen(QPen(QColor(40, 44, 56), 1));
     p.setBrush(QColor(128, 132, 146));
@@ -34,7 +38,7 @@ QImage drawProgram1()
     p.setBrush(face);
     p.drawRoundedRect(QRectF(5.5, 4.5, 21, 19), 3, 3);
     p.end();
-    paintArt(img, 12, 9,
+    paintArt(img, k, 12, 9,
              {
                  ".#######",
                  "###...##",
@@ -52,15 +56,18 @@ QImage drawProgram1()
 }
 
 // "Звездомер": the night sky with stars and a crescent moon.
-QImage drawProgram2()
+QImage drawProgram2(int size)
 {
-    QImage img(32, 32, QImage::Format_RGB32);
+    const double k = size / 32.0;
+    QImage img(size, size, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (k != 1)
+        p.scale(k, k);
     QLinearGradient sky(0, 0, 0, 32);
     sky.setColorAt(0, QColor(4, 8, 40));
     sky.setColorAt(1, QColor(22, 44, 110));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRectF(0, 0, 32, 32), sky);
     QPainterPath moon;
     moon.addEllipse(QPointF(21, 11), 8, 8);
     QPainterPath bite;
@@ -74,23 +81,28 @@ QImage drawProgram2()
     } stars[] = {{4, 4, 255},   {9, 10, 170},  {3, 17, 200},  {12, 21, 150}, {7, 27, 230},
                  {17, 26, 190}, {26, 22, 160}, {22, 29, 120}, {15, 4, 140},  {28, 27, 210},
                  {13, 14, 110}, {1, 10, 120},  {29, 3, 110},  {16, 17, 130}};
-    for (const auto& s : stars)
-        img.setPixel(s.x, s.y, qRgb(s.level, s.level, std::min(255, s.level + 30)));
+    for (const auto& s : stars) {
+        paintArt(img, k, s.x, s.y, {"*"},
+                 {{'*', qRgb(s.level, s.level, std::min(255, s.level + 30))}});
+    }
     // Two bright stars with rays.
     for (const QPoint c : {QPoint(7, 13), QPoint(24, 25)}) {
-        paintArt(img, c.x() - 2, c.y() - 2, {"..+..", ".+*+.", "+***+", ".+*+.", "..+.."},
+        paintArt(img, k, c.x() - 2, c.y() - 2, {"..+..", ".+*+.", "+***+", ".+*+.", "..+.."},
                  {{'*', qRgb(255, 255, 255)}, {'+', qRgb(150, 170, 230)}});
     }
     return img;
 }
 
 // "Грифелек": a yellow sticky note with a pencil lying across it.
-QImage drawProgram3()
+QImage drawProgram3(int size)
 {
-    QImage img(32, 32, QImage::Format_RGB32);
+    const double k = size / 32.0;
+    QImage img(size, size, QImage::Format_RGB32);
     img.fill(qRgb(236, 240, 246));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (k != 1)
+        p.scale(k, k);
     // Shadow, then the note with its lower right corner turned up.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(196, 202, 212));

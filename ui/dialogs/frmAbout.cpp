@@ -9,6 +9,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/link_label.h"
+#include "ui/common/pictures.h"
 #include "ui/common/qt_text.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/maker.h"
@@ -24,7 +25,7 @@ const QColor WHITE(255, 255, 255);
 
 frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
     : InfoDialog(owner, std::move(opener), ToQString(ABOUT_CAPTION), 6390, 7005),
-      picture_(QStringLiteral(":/grinmark/about.jpg"))
+      picture_(Picture(QStringLiteral(":/grinmark/about.jpg")))
 {
     setObjectName(QStringLiteral("frmAbout"));
     const QFont bold = DialogFont(true);

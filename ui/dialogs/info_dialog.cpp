@@ -8,6 +8,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/link_label.h"
+#include "ui/common/pictures.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 
@@ -50,7 +51,7 @@ QLabel* InfoDialog::addImage(const char* name, const QString& resource, int left
 {
     auto* image = new QLabel(this);
     image->setObjectName(QString::fromLatin1(name));
-    const QPixmap picture(resource);
+    const QPixmap picture = Picture(resource);
     image->setPixmap(picture);
     image->setGeometry(
         QRect(QPoint(Twips(left), Twips(top)), picture.deviceIndependentSize().toSize()));

@@ -18,6 +18,7 @@
 #include "strip_pane.h"
 #include "ui/common/fonts.h"
 #include "ui/common/link_label.h"
+#include "ui/common/pictures.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 
@@ -169,7 +170,7 @@ void frmMain::createControls()
     Pic_->setFocusPolicy(Qt::StrongFocus);
     imgLogo_ = new QLabel(Pic_);
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo_->setPixmap(QPixmap(QStringLiteral(":/grinmark/logo.png")));
+    imgLogo_->setPixmap(Picture(QStringLiteral(":/grinmark/logo.png")));
     imgLogo_->setGeometry(TwipsRect(30, 3240, 315, 1830));
 
     // Front to back: the strip, the hidden lists, the bottom pane, the top
