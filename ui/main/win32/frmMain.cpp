@@ -5,6 +5,7 @@
 
 #include "browse/browse.h"
 #include "strip_pane.h"
+#include "ui/common/win32/dpi_change.h"
 #include "ui/common/win32/fonts.h"
 #include "ui/common/win32/message_loop.h"
 #include "ui/common/win32/resource_ids.h"
@@ -86,8 +87,9 @@ frmMain::frmMain(ShellExecuteAFn shellExecute) : dialogs_(shellExecute)
         wc.cbSize = sizeof wc;
         wc.lpfnWndProc = WindowProc;
         wc.hInstance = Instance();
-        wc.hIcon = static_cast<HICON>(
-            LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK), IMAGE_ICON, 32, 32, LR_SHARED));
+        wc.hIcon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK),
+                                                 IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                 GetSystemMetrics(SM_CYICON), LR_SHARED));
         wc.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK),
                                                    IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
@@ -216,6 +218,10 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(reinterpret_cast<HWND>(wParam));
         else
             moveFocus(GetFocus(), wParam == 0);
+        return 0;
+    case WM_DPICHANGED:
+        ApplyDpiChange(hwnd_, wParam, lParam, &frameSize_);
+        strip_->paint();
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
