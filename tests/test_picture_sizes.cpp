@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <memory>
+
 #include "ui/common/pictures.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmOthers.h"
