@@ -49,6 +49,7 @@ private Q_SLOTS:
     void iconAtEverySize_data();
     void iconAtEverySize();
     void iconAt32IsTheOneItAlwaysWas();
+    void scalableIconDrawsTheSameFace();
     void doublePicturesAreTwiceTheSize_data();
     void doublePicturesAreTwiceTheSize();
     void iconFilesMatchPictures_data();
@@ -176,6 +177,30 @@ void TestImages::iconAt32IsTheOneItAlwaysWas()
     const QByteArray pixels(reinterpret_cast<const char*>(icon.constBits()), 32 * 32 * 4);
     QCOMPARE(QCryptographicHash::hash(pixels, QCryptographicHash::Sha256).toHex(),
              QByteArray("c4b12fb85b4fb97e65cb19630af9be59e941f578c21bed100bb58e43f121006a"));
+}
+
+// The SVG holds the shapes the large PNGs are drawn from: rendered (by Qt's
+// SVG reader, libqt6svg6) it shows the same pixels, give or take the edges.
+void TestImages::scalableIconDrawsTheSameFace()
+{
+    QImageReader reader(sourcePath(
+        QStringLiteral("ui/common/images/icons/scalable/apps/com.example.Grinmark.svg")));
+    QCOMPARE(reader.format(), QByteArray("svg"));
+    QCOMPARE(reader.size(), QSize(32, 32));
+    reader.setScaledSize(QSize(256, 256));
+    const QImage svg = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!svg.isNull(), qPrintable(reader.errorString()));
+    const QImage png = loadArgb(hicolorIcon(256));
+    int differing = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const QRgb a = svg.pixel(x, y), b = png.pixel(x, y);
+            const int most = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                  qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+            differing += most > 32;
+        }
+    }
+    QVERIFY2(differing < 256 * 256 / 100, qPrintable(QString::number(differing)));
 }
 
 // clang-format off

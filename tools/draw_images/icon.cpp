@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "pixel_art.h"
@@ -27,12 +28,10 @@ DigitPlace digitPlace()
     return {x0, y0, QRect(x0 - 1, y0 - 1, w + 2, 10)};
 }
 
-// One colour of the drawing, in the face's 32-unit square; the clip, if any,
-// keeps the smile out of the digits' box.
+// One colour of the drawing, in the face's 32-unit square.
 struct Layer {
     QPainterPath path;
     QColor colour;
-    QPainterPath clip;
 };
 
 QPainterPath ring(QPointF centre, double inner, double outer)
@@ -43,6 +42,42 @@ QPainterPath ring(QPointF centre, double inner, double outer)
     return p;  // odd-even: the band between the two circles
 }
 
+// The smile: the band 1.9 wide along a circle of 11.4 about (16, 8.5), from
+// y = 13 down. With the digits it stops short of their box at `bottom`, above
+// the band's lowest point, which leaves only its two upturned ends.
+QPainterPath smile(double bottom)
+{
+    const QPointF centre(16, 8.5);
+    const double inner = 11.4 - 0.95, outer = 11.4 + 0.95;
+    const QRectF innerBox(centre.x() - inner, centre.y() - inner, 2 * inner, 2 * inner);
+    const QRectF outerBox(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer);
+    // Angles as QPainterPath takes them: degrees, counter-clockwise from 3 o'clock.
+    auto below = [&](double y, double radius) {
+        return -std::asin((y - centre.y()) / radius) * 180 / std::numbers::pi;
+    };
+    auto mirrored = [](double angle) { return -180 - angle; };
+    const double outerTop = below(13, outer), innerTop = below(13, inner);
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    if (bottom >= centre.y() + outer) {
+        p.arcMoveTo(outerBox, outerTop);
+        p.arcTo(outerBox, outerTop, mirrored(outerTop) - outerTop);
+        p.arcTo(innerBox, mirrored(innerTop), innerTop - mirrored(innerTop));
+        p.closeSubpath();
+        return p;
+    }
+    const double outerEnd = below(bottom, outer), innerEnd = below(bottom, inner);
+    for (bool right : {true, false}) {
+        auto side = [&](double angle) { return right ? angle : mirrored(angle); };
+        const double turn = right ? 1 : -1;
+        p.arcMoveTo(outerBox, side(outerTop));
+        p.arcTo(outerBox, side(outerTop), turn * (outerEnd - outerTop));
+        p.arcTo(innerBox, side(innerEnd), turn * (innerTop - innerEnd));
+        p.closeSubpath();
+    }
+    return p;
+}
+
 // The 32-pixel icon's design as shapes: the same face, eyes and smile, and
 // the digits' pixels as squares. Below 32 pixels the digits could not be read,
 // so the smile runs through.
@@ -51,27 +86,25 @@ std::vector<Layer> iconLayers(bool withDigits)
     std::vector<Layer> layers;
     QPainterPath face;
     face.addEllipse(QPointF(16, 16), 15.9, 15.9);
-    layers.push_back({face, Qt::white, {}});
+    layers.push_back({face, Qt::white});
     QPainterPath ink = ring(QPointF(16, 16), 14.0, 15.9);
-    layers.push_back({ink, Qt::black, {}});
+    layers.push_back({ink, Qt::black});
     QPainterPath eyes;
     eyes.setFillRule(Qt::WindingFill);
     for (int ex : {10, 19})
         eyes.addEllipse(QRectF(ex, 8, 4, 5));
-    layers.push_back({eyes, Qt::black, {}});
+    layers.push_back({eyes, Qt::black});
 
+    // The smile stops a little above the digits' box: no hairline of it shows
+    // above the box where its inner edge just dips below the top.
     const DigitPlace place = digitPlace();
-    QPainterPath below;
-    below.addRect(QRectF(0, 13, 32, 19));
-    if (withDigits)
-        below.addRect(QRectF(place.box).adjusted(0, -0.1, 0, 0));  // no hairline of smile above it
-    layers.push_back({ring(QPointF(16, 8.5), 11.4 - 0.95, 11.4 + 0.95), Qt::black, below});
+    layers.push_back({smile(withDigits ? place.box.top() - 0.1 : 32), Qt::black});
     if (withDigits) {
         QPainterPath digits;
         digits.setFillRule(Qt::WindingFill);
         setText(iconDigits(), VERSION_DIGITS, 1,
                 [&](int x, int y) { digits.addRect(QRectF(place.x0 + x, place.y0 + y, 1, 1)); });
-        layers.push_back({digits, QColor(255, 0, 0), {}});
+        layers.push_back({digits, QColor(255, 0, 0)});
     }
     return layers;
 }
@@ -150,13 +183,8 @@ QImage drawIcon(int size)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
     p.setPen(Qt::NoPen);
-    for (const Layer& layer : iconLayers(size > 32)) {
-        p.save();
-        if (!layer.clip.isEmpty())
-            p.setClipPath(layer.clip);
+    for (const Layer& layer : iconLayers(size > 32))
         p.fillPath(layer.path, layer.colour);
-        p.restore();
-    }
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }
@@ -166,18 +194,9 @@ QByteArray iconSvg()
     QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" "
                                  "height=\"32\" viewBox=\"0 0 32 32\">\n");
-    int clips = 0;
     for (const Layer& layer : iconLayers(true)) {
-        QString clipRef;
-        if (!layer.clip.isEmpty()) {
-            const QString id = QStringLiteral("clip%1").arg(++clips);
-            svg += QStringLiteral("  <clipPath id=\"%1\"><path clip-rule=\"%2\" d=\"%3\"/>"
-                                  "</clipPath>\n")
-                       .arg(id, fillRule(layer.clip), svgPath(layer.clip));
-            clipRef = QStringLiteral(" clip-path=\"url(#%1)\"").arg(id);
-        }
-        svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"%2\"%3 d=\"%4\"/>\n")
-                   .arg(layer.colour.name(), fillRule(layer.path), clipRef, svgPath(layer.path));
+        svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"%2\" d=\"%3\"/>\n")
+                   .arg(layer.colour.name(), fillRule(layer.path), svgPath(layer.path));
     }
     return (svg + QStringLiteral("</svg>\n")).toUtf8();
 }
