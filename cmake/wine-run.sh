@@ -6,10 +6,13 @@
 # face; unmanaged X11 windows, so closing a window does not wait for a window
 # manager). Runs are serialised on the prefix: one Wine desktop has one
 # foreground window. The program gets an Xvfb of its own.
+# GRINMARK_WINE_DPI (default 96) is the screen's DPI, written into the prefix's
+# registry (LogPixels) whenever the prefix was last set up for another.
 # Nothing of Wine is left running afterwards.
 set -uo pipefail
 prefix=$1
 shift
+dpi=${GRINMARK_WINE_DPI:-96}
 
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
@@ -31,7 +34,7 @@ trap 'exit 143' TERM INT
 # Always a display of its own: the tests look at the foreground window and the
 # focus, which a desktop in use would disturb.
 displayfile=$(mktemp)
-Xvfb -displayfd 8 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 8>"$displayfile" 9>&- >/dev/null 2>&1 &
+Xvfb -displayfd 8 -screen 0 1024x768x24 -dpi "$dpi" -nolisten tcp 8>"$displayfile" 9>&- >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$displayfile" ] && break
@@ -60,6 +63,17 @@ if [ ! -e "$prefix/.grinmark-ready" ]; then
   rm -f "$reg"
   wineserver -w
   touch "$prefix/.grinmark-ready"
+fi
+if [ "$(cat "$prefix/.grinmark-dpi" 2>/dev/null)" != "$dpi" ]; then
+  reg=$(mktemp --suffix=.reg)
+  hex=$(printf '%08x' "$dpi")
+  printf '%s\r\n' 'REGEDIT4' '' \
+    '[HKEY_CURRENT_USER\Control Panel\Desktop]' "\"LogPixels\"=dword:$hex" '' \
+    '[HKEY_CURRENT_CONFIG\Software\Fonts]' "\"LogPixels\"=dword:$hex" '' >"$reg"
+  wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
+  rm -f "$reg"
+  wineserver -w
+  echo "$dpi" >"$prefix/.grinmark-dpi"
 fi
 
 wine "$@" 9>&-

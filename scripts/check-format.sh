@@ -5,6 +5,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v -e '^browse/casefold_table.inc$' -e '^tools/draw_images.cpp$')
+mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v -e '^browse/casefold_table.inc$')
 clang-format --dry-run --Werror "${files[@]}"
 echo "format: ${#files[@]} files as .clang-format has them"

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "ui/common/qt/fonts.h"
+#include "ui/common/qt/pictures.h"
 #include "ui/main/qt/frmMain.h"
 
 namespace {
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/grinmark/grinmark_icon.png")));
+    QApplication::setWindowIcon(grinmark::ProgramIcon());
     grinmark::RegisterFontSubstitutes();
 
     grinmark::frmMain window;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ui/common/qt/fonts.h"
+#include "ui/common/qt/pictures.h"
 #include "ui/main/qt/frmMain.h"
 
 namespace {
@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(GRINMARK_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(GRINMARK_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/grinmark/grinmark_icon.png")));
+    QApplication::setWindowIcon(grinmark::ProgramIcon());
     grinmark::RegisterFontSubstitutes();
 
     grinmark::frmMain window;

@@ -7,7 +7,13 @@
 
 namespace grinmark {
 
-// Created once and kept for the life of the program.
+// Created once for each DPI and kept for the life of the program; without a
+// DPI, at the screen's.
 HFONT DialogFont(bool bold = false, bool underline = false);
+HFONT DialogFont(bool bold, bool underline, int dpi);
+
+// The same weight and underline as `font` at another DPI, or null when `font`
+// is none of these.
+HFONT DialogFontLike(HFONT font, int dpi);
 
 }  // namespace grinmark

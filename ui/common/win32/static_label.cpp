@@ -110,6 +110,17 @@ void SetLabelColour(HWND label, COLORREF colour)
     InvalidateRect(label, nullptr, TRUE);
 }
 
+bool SetLabelFont(HWND label, HFONT font)
+{
+    LabelState* state = StateOf(label);
+    if (!state)
+        return false;
+    state->look.font = font;
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    FitToCaption(label, *state);
+    return true;
+}
+
 std::optional<COLORREF> LabelColour(HWND label)
 {
     const LabelState* state = StateOf(label);

@@ -28,6 +28,9 @@ HWND CreateLabel(HWND parent, int id, std::u16string_view caption, const LabelLo
                  const RECT& box);
 void SetLabelCaption(HWND label, std::u16string_view caption);
 void SetLabelColour(HWND label, COLORREF colour);
+// A new font for the label (the same look at another DPI), refitted to its
+// caption; false when `label` is no label made here.
+bool SetLabelFont(HWND label, HFONT font);
 // The label's own colour, or none for a label of the system's colour or no label.
 std::optional<COLORREF> LabelColour(HWND label);
 // The colour its letters are painted in: its own colour, or on a dark button

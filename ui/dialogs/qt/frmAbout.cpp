@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <utility>
 
+#include "ui/common/qt/pictures.h"
 #include "ui/common/qt/qt_text.h"
 #include "ui/dialogs/dialog_forms.h"
 
@@ -14,7 +15,7 @@ namespace grinmark {
 
 frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
     : InfoDialog(owner, std::move(opener), ABOUT_FORM),
-      picture_(QStringLiteral(":/grinmark/about.jpg"))
+      picture_(grinmark::Picture(QStringLiteral(":/grinmark/about.jpg")))
 {
     createFromForm(ABOUT_FORM, {{"Image1", ":/grinmark/grinmark_icon.png"}});
     lblVersion_ = findChild<QLabel*>(QStringLiteral("lblVersion"));

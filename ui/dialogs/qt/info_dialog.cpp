@@ -9,6 +9,7 @@
 #include "ui/common/qt/fonts.h"
 #include "ui/common/qt/form_widgets.h"
 #include "ui/common/qt/link_label.h"
+#include "ui/common/qt/pictures.h"
 #include "ui/common/qt/qt_text.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/dialog_forms.h"
@@ -37,7 +38,8 @@ void InfoDialog::createFromForm(const FormWindow& form, std::initializer_list<Pi
         case FormKind::Image:
             for (const Picture& picture : pictures)
                 if (picture.name == row.name)
-                    CreateFormImage(row, this, QPixmap(QString::fromLatin1(picture.resource)));
+                    CreateFormImage(row, this,
+                                    grinmark::Picture(QString::fromLatin1(picture.resource)));
             break;
         case FormKind::Link: {
             auto* link = static_cast<LinkLabel*>(CreateFormControl(row, this));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/common/win32/resource_ids.h"
+#include "ui/common/win32/twips.h"
 #include "ui/common/win32/wide_text.h"
 #include "ui/dialogs/dialog_forms.h"
 
@@ -65,7 +66,17 @@ void frmAbout::paintPicture(HDC dc)
     GetObjectW(picture_, sizeof size, &size);
     HDC pictureDc = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(pictureDc, picture_);
-    BitBlt(dc, 0, 0, size.bmWidth, size.bmHeight, pictureDc, 0, 0, SRCCOPY);
+    const int dpi = WindowDpi(hwnd());
+    if (dpi == 96) {
+        BitBlt(dc, 0, 0, size.bmWidth, size.bmHeight, pictureDc, 0, 0, SRCCOPY);
+    } else {
+        // The photograph fills the same part of the dialog at any DPI.
+        const int previous = SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, 0, 0, PixelsAt(size.bmWidth, dpi), PixelsAt(size.bmHeight, dpi), pictureDc,
+                   0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+        SetStretchBltMode(dc, previous);
+    }
     SelectObject(pictureDc, old);
     DeleteDC(pictureDc);
 }

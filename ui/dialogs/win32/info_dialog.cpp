@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include "ui/common/win32/dpi_change.h"
+#include "ui/common/win32/fonts.h"
 #include "ui/common/win32/form_windows.h"
 #include "ui/common/win32/message_loop.h"
 #include "ui/common/win32/twips.h"
@@ -141,6 +143,9 @@ INT_PTR InfoDialog::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSCOLORCHANGE:
         RecolourLabels(hwnd_);
         return FALSE;
+    case WM_DPICHANGED:
+        ApplyDpiChange(hwnd_, wParam, lParam);
+        return TRUE;
     case WM_ERASEBKGND:
         paintBackground(reinterpret_cast<HDC>(wParam));
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
@@ -163,9 +168,11 @@ void InfoDialog::paintBackground(HDC dc)
     GetClientRect(hwnd_, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     paintPicture(dc);
+    const int dpi = WindowDpi(hwnd_);
     for (const Line& line : lines_) {
-        const RECT r{TwipsToPixelsX(line.x1), TwipsToPixelsY(line.y), TwipsToPixelsX(line.x2),
-                     TwipsToPixelsY(line.y) + line.pixels};
+        const RECT r{TwipsToPixels(line.x1, dpi), TwipsToPixels(line.y, dpi),
+                     TwipsToPixels(line.x2, dpi),
+                     TwipsToPixels(line.y, dpi) + PixelsAt(line.pixels, dpi)};
         HBRUSH brush = CreateSolidBrush(line.colour);
         FillRect(dc, &r, brush);
         DeleteObject(brush);
@@ -247,9 +254,11 @@ void InfoDialog::addImage(const FormControl& row, int id, int icon)
         0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZEIMAGE,
         TwipsToPixelsX(row.box.left), TwipsToPixelsY(row.box.top), 0, 0, hwnd_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    // At its own size, 32 x 32, whatever the system's icon size.
-    HANDLE picture = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(icon), IMAGE_ICON, 32,
-                                32, LR_SHARED);
+    // 32 x 32 at 96 dpi, whatever the system's icon size; larger at higher DPI,
+    // from the icon's image of that size.
+    const int size = PixelsAt(32, WindowDpi(hwnd_));
+    HANDLE picture = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(icon), IMAGE_ICON, size,
+                                size, LR_SHARED);
     SendMessageW(image, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
     InFront(image);
 }

@@ -17,6 +17,7 @@
 #include "ui/common/qt/fonts.h"
 #include "ui/common/qt/form_widgets.h"
 #include "ui/common/qt/link_label.h"
+#include "ui/common/qt/pictures.h"
 #include "ui/common/qt/qt_text.h"
 #include "ui/common/twips.h"
 #include "ui/main/main_form.h"
@@ -95,7 +96,7 @@ void frmMain::createFromForm(QWidget* client)
             Pic_->setGeometry(TwipsRect(row.box));
             break;
         case FormKind::Image:
-            CreateFormImage(row, parent, QPixmap(QStringLiteral(":/grinmark/logo.png")));
+            CreateFormImage(row, parent, Picture(QStringLiteral(":/grinmark/logo.png")));
             break;
         case FormKind::Link:
             for (int k = 0; k < row.count; ++k)

@@ -8,6 +8,7 @@
 #include "copy_menu.h"
 #include "left_pane_keys.h"
 #include "strip_pane.h"
+#include "ui/common/win32/dpi_change.h"
 #include "ui/common/win32/fonts.h"
 #include "ui/common/win32/form_windows.h"
 #include "ui/common/win32/message_loop.h"
@@ -68,8 +69,9 @@ void RegisterClasses(WNDPROC mainProc)
 
         WNDCLASSEXW main = pane;
         main.lpfnWndProc = mainProc;
-        main.hIcon = static_cast<HICON>(
-            LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK), IMAGE_ICON, 32, 32, LR_SHARED));
+        main.hIcon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK),
+                                                   IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                   GetSystemMetrics(SM_CYICON), LR_SHARED));
         main.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_GRINMARK),
                                                      IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                      GetSystemMetrics(SM_CYSMICON), LR_SHARED));
@@ -179,6 +181,12 @@ LRESULT frmMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NEXTDLGCTL:
         result = dialogKeys(message, wParam, lParam);
         break;
+    case WM_DPICHANGED:
+        // Moved to a screen of another density: every twips measure and font
+        // again at the new DPI, and the strip repainted at the new size.
+        ApplyDpiChange(hwnd_, wParam, lParam, &frameSize_);
+        strip_->paint();
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

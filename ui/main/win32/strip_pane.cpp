@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ui/common/win32/resource_ids.h"
 #include "ui/common/win32/twips.h"
@@ -15,8 +16,48 @@ constexpr wchar_t STRIP_CLASS[] = L"GrinmarkStrip";
 // imgLogo's place in the strip.
 constexpr TwipsBox LOGO = FormRow(MAIN_FORM, "imgLogo").box;
 
-int ToPixelX(float twips) { return static_cast<int>(std::lround(twips * ScreenDpiX() / 1440.0f)); }
-int ToPixelY(float twips) { return static_cast<int>(std::lround(twips * ScreenDpiY() / 1440.0f)); }
+int ToPixel(float twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0f)); }
+
+// The lettering drawn twice as large, smoothed down to `box` and laid over the
+// strip with its lightness as its coverage: white on black, it is its own mask.
+void DrawLogoAt(HDC dc, HBITMAP logo, const RECT& box)
+{
+    BITMAP size;
+    GetObjectW(logo, sizeof size, &size);
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP layer = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!layer)
+        return;
+    HDC layerDc = CreateCompatibleDC(dc);
+    HDC logoDc = CreateCompatibleDC(dc);
+    HGDIOBJ oldLayer = SelectObject(layerDc, layer);
+    HGDIOBJ oldLogo = SelectObject(logoDc, logo);
+    SetStretchBltMode(layerDc, HALFTONE);
+    SetBrushOrgEx(layerDc, 0, 0, nullptr);
+    StretchBlt(layerDc, 0, 0, width, height, logoDc, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+    GdiFlush();
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    for (int i = 0; i < width * height; ++i) {
+        const std::uint32_t c = pixels[i];
+        const std::uint32_t a = std::max({c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF});
+        pixels[i] = a << 24 | a << 16 | a << 8 | a;  // white, premultiplied
+    }
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(dc, box.left, box.top, width, height, layerDc, 0, 0, width, height, blend);
+    SelectObject(logoDc, oldLogo);
+    SelectObject(layerDc, oldLayer);
+    DeleteDC(logoDc);
+    DeleteDC(layerDc);
+    DeleteObject(layer);
+}
 
 }  // namespace
 
@@ -39,6 +80,9 @@ StripPane::StripPane(HWND window, int id, const RECT& box) : window_(window)
     imgLogo_ =
         static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
                                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    logo2x_ =
+        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO_2X),
+                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 StripPane::~StripPane()
@@ -52,6 +96,8 @@ StripPane::~StripPane()
     }
     if (imgLogo_)
         DeleteObject(imgLogo_);
+    if (logo2x_)
+        DeleteObject(logo2x_);
 }
 
 LRESULT CALLBACK StripPane::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -78,9 +124,20 @@ LRESULT CALLBACK StripPane::WindowProc(HWND hwnd, UINT message, WPARAM wParam, L
 
 void StripPane::paint()
 {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    // A new DPI gives the strip a new size: the kept bitmap follows.
+    if (bitmapDc_) {
+        BITMAP size;
+        GetObjectW(bitmap_, sizeof size, &size);
+        if (size.bmWidth != client.right || size.bmHeight != client.bottom) {
+            SelectObject(bitmapDc_, oldBitmap_);
+            DeleteDC(bitmapDc_);
+            DeleteObject(bitmap_);
+            bitmapDc_ = nullptr;
+        }
+    }
     if (!bitmapDc_) {
-        RECT client;
-        GetClientRect(hwnd_, &client);
         HDC dc = GetDC(hwnd_);
         bitmapDc_ = CreateCompatibleDC(dc);
         bitmap_ = CreateCompatibleBitmap(dc, client.right, client.bottom);
@@ -101,21 +158,22 @@ float StripPane::clientWidthTwips() const
 {
     RECT client;
     GetClientRect(window_, &client);
-    return PixelsToTwipsX(client.right);
+    return PixelsToTwips(client.right, WindowDpi(window_));
 }
 
 float StripPane::clientHeightTwips() const
 {
     RECT client;
     GetClientRect(window_, &client);
-    return PixelsToTwipsY(client.bottom);
+    return PixelsToTwips(client.bottom, WindowDpi(window_));
 }
 
 void StripPane::fillRect(float x1, float y1, float x2, float y2, Colour colour)
 {
     // Both corners belong to the rectangle; the next band covers the shared row.
-    RECT r{ToPixelX(std::min(x1, x2)), ToPixelY(std::min(y1, y2)), ToPixelX(std::max(x1, x2)) + 1,
-           ToPixelY(std::max(y1, y2)) + 1};
+    const int dpi = WindowDpi(window_);
+    RECT r{ToPixel(std::min(x1, x2), dpi), ToPixel(std::min(y1, y2), dpi),
+           ToPixel(std::max(x1, x2), dpi) + 1, ToPixel(std::max(y1, y2), dpi) + 1};
     BITMAP size;
     GetObjectW(bitmap_, sizeof size, &size);
     const RECT surface{0, 0, size.bmWidth, size.bmHeight};
@@ -137,7 +195,10 @@ void StripPane::onPaint()
         BitBlt(dc, 0, 0, client.right, client.bottom, bitmapDc_, 0, 0, SRCCOPY);
     else
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (imgLogo_) {
+    const int dpi = WindowDpi(hwnd_);
+    if (dpi != 96 && logo2x_) {
+        DrawLogoAt(dc, logo2x_, TwipsRect(LOGO.left, LOGO.top, LOGO.width, LOGO.height, dpi));
+    } else if (imgLogo_) {
         BITMAP size;
         GetObjectW(imgLogo_, sizeof size, &size);
         HDC logoDc = CreateCompatibleDC(dc);

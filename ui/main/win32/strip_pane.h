@@ -40,6 +40,7 @@ private:
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ oldBitmap_ = nullptr;
     HBITMAP imgLogo_ = nullptr;  // drawn over the kept bitmap, black transparent
+    HBITMAP logo2x_ = nullptr;   // the same twice as large, for any other DPI than 96
     int paintings_ = 0;
 };
 
