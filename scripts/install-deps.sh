@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, testing and running Grinmark need.
 # Idempotent: when every package is present it installs nothing.
-#   install-deps.sh          build, run and test the Linux program
+#   install-deps.sh          build, run and test the Linux program (clang and its
+#                            runtime for the fuzz targets)
 #   install-deps.sh windows  also the mingw-w64 cross compilers and Wine
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox x11-utils xdotool
   xdg-utils
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = windows ]; then
   packages+=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
