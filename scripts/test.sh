@@ -21,12 +21,19 @@ linux_suite() {
   cmake -S "$root" -B "$root/build" -G Ninja -DBUILD_TESTING=ON >/dev/null
   cmake --build "$root/build"
   ctest --test-dir "$root/build" --output-on-failure -j4
+  soak_report "$root/build"
+}
+
+# The soak's seed and memory figures, which ctest keeps to itself on a pass.
+soak_report() {
+  grep -ho 'soak: [0-9]* actions, seed.*' "$1/Testing/Temporary/LastTest.log" || true
 }
 
 bash "$root/scripts/install-deps.sh" windows
 bash "$root/scripts/check-format.sh"
 step "Linux suite" linux_suite
 step "Linux suite under sanitizers" bash "$root/scripts/test-sanitizers.sh"
+soak_report "$root/build-asan"
 step "fuzzing" bash "$root/scripts/fuzz.sh" "${GRINMARK_FUZZ_SECONDS:-60}"
 if [ -x "$root/scripts/test-windows.sh" ]; then
   step "Windows suite" bash "$root/scripts/test-windows.sh"
