@@ -51,7 +51,7 @@ struct Model {
 
     Model() { colours.fill(LINK_BLUE); }
 
-    void browse(int k)
+    GRINMARK_MODEL void browse(int k)
     {
         const Catalog& c = TheCatalog();
         rows.clear();
@@ -65,7 +65,7 @@ struct Model {
         colours[k] = LINK_MAGENTA;
     }
 
-    void search(const std::u16string& sought, bool inDescrs, bool matchCase)
+    GRINMARK_MODEL void search(const std::u16string& sought, bool inDescrs, bool matchCase)
     {
         const Catalog& c = TheCatalog();
         rows.clear();
@@ -78,7 +78,7 @@ struct Model {
         colours.fill(LINK_BLUE);
     }
 
-    void select(int r)
+    GRINMARK_MODEL void select(int r)
     {
         if (r < 0 || r >= int(rows.size()))
             return;
@@ -94,7 +94,7 @@ struct Model {
             }
     }
 
-    void check(const FakeWindow& w) const
+    GRINMARK_MODEL void check(const FakeWindow& w) const
     {
         const Catalog& c = TheCatalog();
         if (w.smileys.size() != rows.size() || w.descrs.size() != rows.size())

@@ -12,6 +12,14 @@
 #include <string>
 #include <string_view>
 
+// The models are not what is being fuzzed: no coverage feedback from them, so
+// that new paths count only in the code under test.
+#if defined(__clang__)
+#define GRINMARK_MODEL __attribute__((no_sanitize("coverage")))
+#else
+#define GRINMARK_MODEL
+#endif
+
 namespace grinmark::reference {
 
 // The letters that ignoring case pairs up: each upper-case (or title-case)
@@ -41,10 +49,16 @@ public:
 
     // A unit matches itself, and a capital and its lower-case form match each
     // other; two capitals with one lower-case form do not match each other.
-    bool same(char16_t a, char16_t b) const { return a == b || lower_[a] == b || lower_[b] == a; }
+    GRINMARK_MODEL bool same(char16_t a, char16_t b) const
+    {
+        return a == b || lower_[a] == b || lower_[b] == a;
+    }
 
     // The same letter in the other case, or the unit itself.
-    char16_t otherCase(char16_t c) const { return lower_[c] != c ? lower_[c] : upper_[c]; }
+    GRINMARK_MODEL char16_t otherCase(char16_t c) const
+    {
+        return lower_[c] != c ? lower_[c] : upper_[c];
+    }
 
 private:
     std::array<char16_t, 0x10000> lower_{};
@@ -53,8 +67,8 @@ private:
 
 // Tries every start position; an empty text holds nothing, not even an empty
 // sought text, and an empty sought text is in every other text.
-inline bool Contains(std::u16string_view text, std::u16string_view sought, bool ignoreCase,
-                     const CasePairs& pairs)
+GRINMARK_MODEL inline bool Contains(std::u16string_view text, std::u16string_view sought,
+                                    bool ignoreCase, const CasePairs& pairs)
 {
     if (text.empty())
         return false;
@@ -71,7 +85,7 @@ inline bool Contains(std::u16string_view text, std::u16string_view sought, bool 
 
 // "Найден 1 смайлик", "Найдено 2 смайлика", "Найдено 5 смайликов"; 11 to 14 of
 // every hundred take the last form.
-inline std::u16string CountLine(int n)
+GRINMARK_MODEL inline std::u16string CountLine(int n)
 {
     std::u16string number;
     for (const char c : std::to_string(n))

@@ -82,7 +82,7 @@ QString Shown(std::u16string_view s)
 
 class Soak {
 public:
-    Soak(std::uint64_t seed)
+    explicit Soak(std::uint64_t seed)
         : window_(
               [this](NativeWindowHandle, std::u16string_view link) { links_.emplace_back(link); }),
           rng_(seed)
@@ -104,8 +104,6 @@ public:
         QObject::connect(smileys_, &QListWidget::itemSelectionChanged, &window_,
                          [this] { onPicked(); });
     }
-
-    frmMain& window() { return window_; }
 
     bool start()
     {
