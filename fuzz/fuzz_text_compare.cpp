@@ -6,6 +6,7 @@
 // sought text is a slice of the text with some letters in the other case (bits
 // of the third byte) and, with bit 1, one unit nudged, so hits and near misses
 // are common.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
