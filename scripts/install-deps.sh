@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, testing and running Grinmark need.
 # Idempotent: when every package is present it installs nothing.
-#   install-deps.sh          build, run and test the Linux program
+#   install-deps.sh          build, run and test the Linux program (clang and its
+#                            runtime for the fuzz targets)
 #   install-deps.sh windows  also the mingw-w64 cross compilers and Wine
 #   install-deps.sh package  also what building and checking the .deb needs
 set -euo pipefail
@@ -16,6 +17,7 @@ packages=(
   xvfb xauth openbox x11-utils xdotool
   xdg-utils
   appstream appstream-compose desktop-file-utils
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file lintian man-db)

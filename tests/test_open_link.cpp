@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,12 @@ public:
     bool finished() const { return QFile::exists(bin_.filePath(QStringLiteral("outcome"))); }
 
     QByteArray outcome() const { return read(QStringLiteral("outcome")).trimmed(); }
+
+    // Where the opener's standard input, output and error led.
+    QStringList streams() const
+    {
+        return QString::fromUtf8(read(QStringLiteral("streams"))).split('\n', Qt::SkipEmptyParts);
+    }
 
     // The working directory, the number of arguments, then each argument.
     QStringList request() const
@@ -106,6 +113,36 @@ private Q_SLOTS:
         QCOMPARE(request[0], xdgOpen.workDir());
         QCOMPARE(request[1], QStringLiteral("1"));
         QCOMPARE(request[2], link);
+        const QString null = QStringLiteral("/dev/null");
+        QCOMPARE(xdgOpen.streams(), QStringList({null, null, null}));
+    }
+
+    // What the opener prints goes nowhere: this program, run as a child with its
+    // output and error in files, opens a link, and the files stay empty.
+    void openerPrintsNothingIntoOurOutput()
+    {
+        StandInXdgOpen xdgOpen;
+        QVERIFY(xdgOpen.install());
+        QTemporaryDir streams;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("GRINMARK_OPEN_LINK_CHILD"), Q(MAIL_LINK));
+        child.setProcessEnvironment(environment);
+        child.setStandardOutputFile(streams.filePath(QStringLiteral("out")));
+        child.setStandardErrorFile(streams.filePath(QStringLiteral("err")));
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+
+        xdgOpen.release();
+        QTRY_VERIFY(xdgOpen.finished());
+        QCOMPARE(xdgOpen.request().value(2), Q(MAIL_LINK));
+        for (const char* name : {"out", "err"}) {
+            QFile file(streams.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray());
+        }
     }
 
     void dialogLinksGoToXdgOpen()
@@ -150,5 +187,18 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestOpenLink)
+int main(int argc, char** argv)
+{
+    // The child of openerPrintsNothingIntoOurOutput: opens one link, says
+    // nothing of its own and leaves.
+    if (const QString link = qEnvironmentVariable("GRINMARK_OPEN_LINK_CHILD"); !link.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        OpenLink(0, link.toStdU16String());
+        return 0;
+    }
+    QApplication app(argc, argv);
+    TestOpenLink test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_open_link.moc"
