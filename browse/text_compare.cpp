@@ -2,6 +2,8 @@
 #include "text_compare.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 namespace grinmark {
@@ -28,10 +30,12 @@ constexpr std::array<char16_t, 0x10000> FoldedCodeUnits()
     return folded;
 }
 
+// By halves, as the table is sorted by its capitals: the checks below stay
+// within what every compiler evaluates at compile time.
 constexpr bool IsCapital(char16_t c)
 {
-    return std::any_of(std::begin(CASE_PAIRS), std::end(CASE_PAIRS),
-                       [c](CasePair p) { return p.upper == c; });
+    return std::binary_search(std::begin(CASE_PAIRS), std::end(CASE_PAIRS), CasePair{c, 0},
+                              [](CasePair a, CasePair b) { return a.upper < b.upper; });
 }
 
 // No lower-case form is itself a capital, so a text code unit folds to the
@@ -40,11 +44,17 @@ constexpr bool IsCapital(char16_t c)
 static_assert(std::none_of(std::begin(CASE_PAIRS), std::end(CASE_PAIRS),
                            [](CasePair p) { return IsCapital(p.lower); }));
 
-constexpr bool SharesItsLowerCase(CasePair pair)
+// How many capitals fold to each code unit.
+constexpr std::array<std::uint8_t, 0x10000> CapitalsFoldingTo()
 {
-    return std::count_if(std::begin(CASE_PAIRS), std::end(CASE_PAIRS),
-                         [pair](CasePair p) { return p.lower == pair.lower; }) > 1;
+    std::array<std::uint8_t, 0x10000> count{};
+    for (CasePair p : CASE_PAIRS)
+        ++count[p.lower];
+    return count;
 }
+constexpr auto CAPITALS_FOLDING_TO = CapitalsFoldingTo();
+
+constexpr bool SharesItsLowerCase(CasePair pair) { return CAPITALS_FOLDING_TO[pair.lower] > 1; }
 
 // The capitals that share their lower-case form with another one, ascending.
 constexpr auto SHARING_CAPITALS = [] {
