@@ -47,7 +47,7 @@ struct Model {
     std::vector<int> rows;
     bool withCategories = false;
     std::u16string status, countFound;
-    std::array<LinkColour, CATEGORY_COUNT> colours;
+    std::array<Colour, CATEGORY_COUNT> colours;
 
     Model() { colours.fill(LINK_BLUE); }
 
