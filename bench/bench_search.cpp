@@ -5,10 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include "browse/browse.h"
 #include "tests/fake_window.h"
@@ -108,6 +113,169 @@ void StartBareWindow(benchmark::State& state)
     }
 }
 BENCHMARK(StartBareWindow)->Unit(benchmark::kMicrosecond);
+
+// ---- Result lists and start-up ------------------------------------------------
+// Enter in txtFind to the frame that shows the new rows; the window's full
+// search of all 516 rows against only filling lstSmileys with them; the start
+// against a bare window with the same controls.
+
+// Counts the paints of lstSmileys' rows.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QAbstractItemView* SmileysView(frmMain& w)
+{
+    return w.findChild<QAbstractItemView*>(QStringLiteral("lstSmileys"));
+}
+
+frmMain& ActiveWindow()
+{
+    frmMain& w = Window();
+    w.activateWindow();
+    while (!w.isActiveWindow())
+        QApplication::processEvents();
+    return w;
+}
+
+void ListsEnterToFrame(benchmark::State& state, QString text)
+{
+    frmMain& w = ActiveWindow();
+    auto* find = w.findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    find->setText(text);
+    find->setFocus();
+    PaintCounter counter;
+    SmileysView(w)->viewport()->installEventFilter(&counter);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        counter.paints = 0;
+        QTest::keyClick(find, Qt::Key_Return);
+        while (counter.paints == 0)
+            QApplication::processEvents();
+    }
+    SmileysView(w)->viewport()->removeEventFilter(&counter);
+    state.counters["rows"] = w.rowCount(ResultList::Smileys);
+}
+BENCHMARK_CAPTURE(ListsEnterToFrame, everything, QString())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListsEnterToFrame, smile, QStringLiteral(":-)"))->Unit(benchmark::kMicrosecond);
+
+QStringList AllKeys()
+{
+    QStringList rows;
+    for (const std::u16string& key : TheCatalog().arrEmoticons)
+        rows << QString::fromStdU16String(key);
+    return rows;
+}
+
+// lstSmileys emptied and given the rows in one go, as plainly as the list allows.
+void FillVisibleListPlainly(frmMain& w, const QStringList& rows)
+{
+    auto* list = static_cast<QListWidget*>(SmileysView(w));
+    list->clear();
+    list->addItems(rows);
+}
+
+void ListsFullSearch(benchmark::State& state)
+{
+    frmMain& w = Window();
+    w.findChild<QLineEdit*>(QStringLiteral("txtFind"))->clear();
+    auto* find = w.findChild<QPushButton*>(QStringLiteral("cmdFind"));
+    for (auto _ : state) {
+        find->click();
+        SmileysView(w)->viewport()->repaint();
+    }
+    state.counters["rows"] = w.rowCount(ResultList::Smileys);
+}
+BENCHMARK(ListsFullSearch)->Unit(benchmark::kMicrosecond);
+
+void ListsPlainFill(benchmark::State& state)
+{
+    frmMain& w = Window();
+    const QStringList rows = AllKeys();
+    for (auto _ : state) {
+        FillVisibleListPlainly(w, rows);
+        SmileysView(w)->viewport()->repaint();
+    }
+    state.counters["rows"] = SmileysView(w)->model()->rowCount();
+}
+BENCHMARK(ListsPlainFill)->Unit(benchmark::kMicrosecond);
+
+// A window with as many controls of each kind as frmMain, and nothing else:
+// no fonts, pictures, rows, counts or menu items.
+struct ControlCensus {
+    int labels = 0, edits = 0, checkBoxes = 0, buttons = 0, lists = 0, plain = 0, menus = 0;
+};
+
+ControlCensus CountControls()
+{
+    static const ControlCensus census = [] {
+        frmMain w;
+        ControlCensus c;
+        for (QWidget* child : w.findChildren<QWidget*>()) {
+            const QString name = child->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+                name == QLatin1String("client"))
+                continue;
+            if (qobject_cast<QLabel*>(child))
+                ++c.labels;
+            else if (qobject_cast<QLineEdit*>(child))
+                ++c.edits;
+            else if (qobject_cast<QCheckBox*>(child))
+                ++c.checkBoxes;
+            else if (qobject_cast<QPushButton*>(child))
+                ++c.buttons;
+            else if (qobject_cast<QAbstractItemView*>(child))
+                ++c.lists;
+            else if (qobject_cast<QMenu*>(child))
+                ++c.menus;
+            else
+                ++c.plain;
+        }
+        return c;
+    }();
+    return census;
+}
+
+void StartBareControls(benchmark::State& state)
+{
+    const ControlCensus c = CountControls();
+    for (auto _ : state) {
+        QMainWindow w;
+        auto* client = new QWidget(&w);
+        client->setFixedSize(415, 343);
+        w.setCentralWidget(client);
+        const auto place = [](QWidget* control) { control->setGeometry(0, 0, 20, 20); };
+        for (int i = 0; i < c.plain; ++i)
+            place(new QWidget(client));
+        for (int i = 0; i < c.labels; ++i)
+            place(new QLabel(client));
+        for (int i = 0; i < c.edits; ++i)
+            place(new QLineEdit(client));
+        for (int i = 0; i < c.checkBoxes; ++i)
+            place(new QCheckBox(client));
+        for (int i = 0; i < c.buttons; ++i)
+            place(new QPushButton(client));
+        for (int i = 0; i < c.lists; ++i)
+            place(new QListView(client));
+        for (int i = 0; i < c.menus; ++i)
+            w.menuBar()->addMenu(QStringLiteral("&?"));
+        w.show();
+        QApplication::processEvents();
+    }
+    state.counters["controls"] =
+        c.labels + c.edits + c.checkBoxes + c.buttons + c.lists + c.plain + c.menus;
+}
+BENCHMARK(StartBareControls)->Unit(benchmark::kMicrosecond);
+// ---- end of result lists and start-up ------------------------------------------
 
 }  // namespace
 
