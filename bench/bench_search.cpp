@@ -9,15 +9,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include "browse/browse.h"
 #include "tests/fake_window.h"
 #include "ui/main/qt/frmMain.h"
+#include "ui/main/qt/result_list_box.h"
+#include "ui/main/qt/result_list_model.h"
 
 using namespace grinmark;
 
@@ -79,16 +81,15 @@ BENCHMARK(WindowSearchAll)->Unit(benchmark::kMicrosecond);
 void WindowFillListOnly(benchmark::State& state)
 {
     frmMain& w = Window();
-    auto* list = w.findChild<QListWidget*>(QStringLiteral("lstSmileys"));
-    QStringList rows;
+    auto* list = w.findChild<ResultListBox*>(QStringLiteral("lstSmileys"));
+    RowStore rows;
     for (const std::u16string& key : TheCatalog().arrEmoticons)
-        rows << QString::fromStdU16String(key);
+        rows.append(key);
     for (auto _ : state) {
-        list->clear();
-        list->addItems(rows);
+        list->rows()->swapRows(rows);
         w.repaint();
     }
-    state.counters["rows"] = list->count();
+    state.counters["rows"] = list->rows()->rowCount();
 }
 BENCHMARK(WindowFillListOnly)->Unit(benchmark::kMicrosecond);
 
@@ -119,17 +120,18 @@ BENCHMARK(StartBareWindow)->Unit(benchmark::kMicrosecond);
 // search of all 516 rows against only filling lstSmileys with them; the start
 // against a bare window with the same controls.
 
-// Counts the paints of lstSmileys' rows.
-class PaintCounter final : public QObject {
+// lstSmileys' own drawing of rows, counted: a frame that shows the new rows is
+// a paint that draws at least one.
+class CountingDelegate final : public QStyledItemDelegate {
 public:
-    int paints = 0;
+    using QStyledItemDelegate::QStyledItemDelegate;
+    mutable int rowsPainted = 0;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
+        ++rowsPainted;
+        QStyledItemDelegate::paint(painter, option, index);
     }
 };
 
@@ -138,13 +140,25 @@ QAbstractItemView* SmileysView(frmMain& w)
     return w.findChild<QAbstractItemView*>(QStringLiteral("lstSmileys"));
 }
 
+// The shown window, active, its list's row drawing counted.
 frmMain& ActiveWindow()
 {
     frmMain& w = Window();
     w.activateWindow();
     while (!w.isActiveWindow())
         QApplication::processEvents();
+    if (!dynamic_cast<CountingDelegate*>(SmileysView(w)->itemDelegate()))
+        SmileysView(w)->setItemDelegate(new CountingDelegate(&w));
     return w;
+}
+
+// Runs the event loop until lstSmileys has drawn rows again.
+void UntilRowsPainted(frmMain& w)
+{
+    auto* rows = static_cast<CountingDelegate*>(SmileysView(w)->itemDelegate());
+    rows->rowsPainted = 0;
+    while (rows->rowsPainted == 0)
+        QApplication::processEvents();
 }
 
 void ListsEnterToFrame(benchmark::State& state, QString text)
@@ -153,45 +167,32 @@ void ListsEnterToFrame(benchmark::State& state, QString text)
     auto* find = w.findChild<QLineEdit*>(QStringLiteral("txtFind"));
     find->setText(text);
     find->setFocus();
-    PaintCounter counter;
-    SmileysView(w)->viewport()->installEventFilter(&counter);
-    QApplication::processEvents();
+    QTest::keyClick(find, Qt::Key_Return);
+    UntilRowsPainted(w);
     for (auto _ : state) {
-        counter.paints = 0;
         QTest::keyClick(find, Qt::Key_Return);
-        while (counter.paints == 0)
-            QApplication::processEvents();
+        UntilRowsPainted(w);
     }
-    SmileysView(w)->viewport()->removeEventFilter(&counter);
     state.counters["rows"] = w.rowCount(ResultList::Smileys);
 }
 BENCHMARK_CAPTURE(ListsEnterToFrame, everything, QString())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ListsEnterToFrame, smile, QStringLiteral(":-)"))->Unit(benchmark::kMicrosecond);
 
-QStringList AllKeys()
+// lstSmileys emptied and given the rows in one go, as plainly as the list
+// allows: the rows already made, swapped in.
+void FillVisibleListPlainly(frmMain& w, RowStore& rows)
 {
-    QStringList rows;
-    for (const std::u16string& key : TheCatalog().arrEmoticons)
-        rows << QString::fromStdU16String(key);
-    return rows;
-}
-
-// lstSmileys emptied and given the rows in one go, as plainly as the list allows.
-void FillVisibleListPlainly(frmMain& w, const QStringList& rows)
-{
-    auto* list = static_cast<QListWidget*>(SmileysView(w));
-    list->clear();
-    list->addItems(rows);
+    static_cast<ResultListBox*>(SmileysView(w))->rows()->swapRows(rows);
 }
 
 void ListsFullSearch(benchmark::State& state)
 {
-    frmMain& w = Window();
+    frmMain& w = ActiveWindow();
     w.findChild<QLineEdit*>(QStringLiteral("txtFind"))->clear();
     auto* find = w.findChild<QPushButton*>(QStringLiteral("cmdFind"));
     for (auto _ : state) {
         find->click();
-        SmileysView(w)->viewport()->repaint();
+        UntilRowsPainted(w);
     }
     state.counters["rows"] = w.rowCount(ResultList::Smileys);
 }
@@ -199,11 +200,13 @@ BENCHMARK(ListsFullSearch)->Unit(benchmark::kMicrosecond);
 
 void ListsPlainFill(benchmark::State& state)
 {
-    frmMain& w = Window();
-    const QStringList rows = AllKeys();
+    frmMain& w = ActiveWindow();
+    RowStore rows;
+    for (const std::u16string& key : TheCatalog().arrEmoticons)
+        rows.append(key);
     for (auto _ : state) {
         FillVisibleListPlainly(w, rows);
-        SmileysView(w)->viewport()->repaint();
+        UntilRowsPainted(w);
     }
     state.counters["rows"] = SmileysView(w)->model()->rowCount();
 }

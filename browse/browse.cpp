@@ -14,6 +14,19 @@ void ClearResultLists(WindowControls& window)
     window.clearList(ResultList::Categories);
 }
 
+// Brackets a refill of the result lists, so that the window shows the new rows
+// in one go rather than redrawing its list for each row.
+class ListFill {
+public:
+    explicit ListFill(WindowControls& window) : window_(window) { window_.beginListFill(); }
+    ~ListFill() { window_.endListFill(); }
+    ListFill(const ListFill&) = delete;
+    ListFill& operator=(const ListFill&) = delete;
+
+private:
+    WindowControls& window_;
+};
+
 void SetAllLinksBlue(WindowControls& window)
 {
     for (std::int16_t k = 0; k < CATEGORY_COUNT; ++k)
@@ -25,13 +38,16 @@ void SetAllLinksBlue(WindowControls& window)
 void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t k)
 {
     const std::u16string tag = window.linkTag(k);
-    ClearResultLists(window);
-    SetAllLinksBlue(window);
-    window.setLinkColour(k, LINK_MAGENTA);
-    for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
-        if (ContainsText(catalog.arrCategories[i], tag, Comparison::IgnoreCase)) {
-            window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
-            window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
+    {
+        const ListFill fill(window);
+        ClearResultLists(window);
+        SetAllLinksBlue(window);
+        window.setLinkColour(k, LINK_MAGENTA);
+        for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
+            if (ContainsText(catalog.arrCategories[i], tag, Comparison::IgnoreCase)) {
+                window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
+                window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
+            }
         }
     }
     window.setStatusText(u"");
@@ -41,18 +57,21 @@ void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t
 void RunSearch(WindowControls& window, const Catalog& catalog)
 {
     const std::u16string sought = window.searchText();
-    ClearResultLists(window);
-    SetAllLinksBlue(window);
-    const Comparison comparison =
-        window.matchCaseTicked() ? Comparison::Exact : Comparison::IgnoreCase;
-    const bool inDescrs = window.searchDescrsTicked();
-    for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
-        const bool hit = ContainsText(catalog.arrEmoticons[i], sought, comparison) ||
-            (inDescrs && ContainsText(catalog.arrDescrs[i], sought, comparison));
-        if (hit) {
-            window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
-            window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
-            window.appendRow(ResultList::Categories, catalog.arrCategories[i]);
+    {
+        const ListFill fill(window);
+        ClearResultLists(window);
+        SetAllLinksBlue(window);
+        const Comparison comparison =
+            window.matchCaseTicked() ? Comparison::Exact : Comparison::IgnoreCase;
+        const bool inDescrs = window.searchDescrsTicked();
+        for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
+            const bool hit = ContainsText(catalog.arrEmoticons[i], sought, comparison) ||
+                (inDescrs && ContainsText(catalog.arrDescrs[i], sought, comparison));
+            if (hit) {
+                window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
+                window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
+                window.appendRow(ResultList::Categories, catalog.arrCategories[i]);
+            }
         }
     }
     window.setCountFoundText(FoundCountText(window.rowCount(ResultList::Smileys)));

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 
 #include "browse/browse.h"
 #include "result_list_box.h"
+#include "result_list_model.h"
 #include "strip_pane.h"
 #include "ui/common/qt/fonts.h"
 #include "ui/common/qt/link_label.h"
@@ -52,13 +52,11 @@ QWidget* MakePane(QWidget* parent, const char* name, QRect geometry)
     return pane;
 }
 
-QListWidget* MakeList(QWidget* parent, const char* name, QRect geometry)
+ResultListBox* MakeList(QWidget* parent, const char* name, QRect geometry)
 {
     auto* list = new ResultListBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(geometry);
-    list->setSortingEnabled(false);
-    list->setUniformItemSizes(true);
     return list;
 }
 
@@ -112,7 +110,9 @@ void frmMain::createControls()
     lstSmileys_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSmileys_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstSmileys_->setAccessibleName(QStringLiteral("Смайлики"));
-    connect(lstSmileys_, &QListWidget::itemSelectionChanged, this, &frmMain::onSelectionChanged);
+    connect(lstSmileys_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmMain::onSelectionChanged);
+    lists_ = std::make_unique<ResultLists>(lstSmileys_->rows());
 
     picTopPane_ = MakePane(client, "picTopPane", TwipsRect(0, 0, 6210, 735));
     lblFind_ = new QLabel(QStringLiteral("&Найти:"), picTopPane_);
@@ -155,14 +155,6 @@ void frmMain::createControls()
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblStatus_->setAccessibleName(QStringLiteral("Описание"));
 
-    // Row stores parallel to lstSmileys; never shown, never focused.
-    lstDescrs_ = MakeList(client, "lstDescrs", TwipsRect(3420, 1860, 1245, 450));
-    lstCategories_ = MakeList(client, "lstCategories", TwipsRect(3660, 2370, 1245, 450));
-    for (QListWidget* hidden : {lstDescrs_, lstCategories_}) {
-        hidden->setFocusPolicy(Qt::NoFocus);
-        hidden->hide();
-    }
-
     Pic_ = new StripPane(client, client);
     Pic_->setObjectName(QStringLiteral("Pic"));
     Pic_->setGeometry(TwipsRect(0, 0, 375, 5145));
@@ -172,10 +164,10 @@ void frmMain::createControls()
     imgLogo_->setPixmap(QPixmap(QStringLiteral(":/grinmark/logo.png")));
     imgLogo_->setGeometry(TwipsRect(30, 3240, 315, 1830));
 
-    // Front to back: the strip, the hidden lists, the bottom pane, the top
-    // pane, the emoticon list, the left pane.
-    QWidget* const backToFront[] = {picLeftPane_,   lstSmileys_, lblCountFound_, picTopPane_,
-                                    picPaneBottom_, lstDescrs_,  lstCategories_, Pic_};
+    // Front to back: the strip, the bottom pane, the top pane, the emoticon
+    // list, the left pane. lstDescrs and lstCategories are rows in lists_.
+    QWidget* const backToFront[] = {picLeftPane_, lstSmileys_,    lblCountFound_,
+                                    picTopPane_,  picPaneBottom_, Pic_};
     for (QWidget* w : backToFront)
         w->raise();
 
@@ -239,49 +231,35 @@ void frmMain::onFindClicked()
 
 void frmMain::onSelectionChanged() { ShowSelectedEntry(*this); }
 
-QListWidget* frmMain::list(ResultList which) const
-{
-    switch (which) {
-    case ResultList::Smileys:
-        return lstSmileys_;
-    case ResultList::Descrs:
-        return lstDescrs_;
-    case ResultList::Categories:
-        return lstCategories_;
-    }
-    return lstSmileys_;
-}
-
 std::u16string frmMain::linkTag(std::int16_t k) const { return tags_.at(k); }
 
 void frmMain::setLinkColour(std::int16_t k, Colour c)
 {
-    SetTextColour(lblCategories_.at(k), QColor(c.red, c.green, c.blue));
+    // Every search turns every link blue: a link already so is left alone
+    // rather than given a new palette and repainted.
+    LinkLabel* link = lblCategories_.at(k);
+    const QColor colour(c.red, c.green, c.blue);
+    if (link->palette().color(QPalette::WindowText) != colour)
+        SetTextColour(link, colour);
 }
 
-void frmMain::clearList(ResultList which) { list(which)->clear(); }
+void frmMain::beginListFill() { lists_->beginFill(); }
+void frmMain::endListFill() { lists_->endFill(); }
+void frmMain::clearList(ResultList which) { lists_->clear(which); }
 
-void frmMain::appendRow(ResultList which, std::u16string_view text)
-{
-    list(which)->addItem(ToQString(text));
-}
+void frmMain::appendRow(ResultList which, std::u16string_view text) { lists_->append(which, text); }
 
 std::int16_t frmMain::rowCount(ResultList which) const
 {
-    return std::int16_t(list(which)->count());
+    return std::int16_t(lists_->count(which));
 }
 
 std::u16string frmMain::rowText(ResultList which, std::int16_t row) const
 {
-    const QListWidgetItem* item = list(which)->item(row);
-    return item ? item->text().toStdU16String() : std::u16string();
+    return lists_->text(which, row);
 }
 
-std::int16_t frmMain::selectedRow() const
-{
-    const QList<QListWidgetItem*> selected = lstSmileys_->selectedItems();
-    return selected.isEmpty() ? std::int16_t(-1) : std::int16_t(lstSmileys_->row(selected.first()));
-}
+std::int16_t frmMain::selectedRow() const { return std::int16_t(lstSmileys_->selectedRow()); }
 
 std::u16string frmMain::searchText() const { return txtFind_->text().toStdU16String(); }
 bool frmMain::searchDescrsTicked() const { return chkSearchDescrs_->isChecked(); }
