@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
-#include <limits>
 
 #include "browse/browse.h"
 #include "result_list_box.h"
 #include "result_list_model.h"
+#include "search_box_history.h"
 #include "strip_pane.h"
 #include "ui/common/qt/fonts.h"
 #include "ui/common/qt/link_label.h"
@@ -122,7 +122,8 @@ void frmMain::createControls()
     txtFind_ = new QLineEdit(picTopPane_);
     txtFind_->setObjectName(QStringLiteral("txtFind"));
     txtFind_->setGeometry(TwipsRect(1080, 90, 4035, 285));
-    txtFind_->setMaxLength(std::numeric_limits<int>::max());
+    txtFind_->setMaxLength(SEARCH_TEXT_LIMIT);
+    ForgetHugeEdits(txtFind_);
     lblFind_->setBuddy(txtFind_);
     chkSearchDescrs_ = new QCheckBox(QStringLiteral("Искать в &описаниях"), picTopPane_);
     chkSearchDescrs_->setObjectName(QStringLiteral("chkSearchDescrs"));

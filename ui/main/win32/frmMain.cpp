@@ -254,7 +254,9 @@ void frmMain::createControls()
     c.txtFind =
         CreateControl(L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                       c.picTopPane, ID_TXTFIND, TwipsRect(1080, 90, 4035, 285));
-    SendMessageW(c.txtFind, EM_SETLIMITTEXT, 0, 0);
+    // No key or description is near this long, so a longer text would find
+    // nothing; beyond it a pasted megabyte makes every key crawl.
+    SendMessageW(c.txtFind, EM_SETLIMITTEXT, SEARCH_TEXT_LIMIT, 0);
     c.chkSearchDescrs =
         CreateControl(L"BUTTON", L"Искать в &описаниях", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
                       0, c.picTopPane, ID_CHKSEARCHDESCRS, TwipsRect(1110, 420, 1845, 255));
@@ -367,6 +369,9 @@ void frmMain::setLinkColour(std::int16_t k, Colour c)
 {
     SetLabelColour(controls_.lblCategories.at(k), RGB(c.red, c.green, c.blue));
 }
+
+void frmMain::beginListFill() { smileysFill_.begin(controls_.lstSmileys); }
+void frmMain::endListFill() { smileysFill_.end(); }
 
 void frmMain::clearList(ResultList which) { SendMessageW(list(which), LB_RESETCONTENT, 0, 0); }
 
