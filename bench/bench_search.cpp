@@ -213,71 +213,93 @@ void ListsPlainFill(benchmark::State& state)
 BENCHMARK(ListsPlainFill)->Unit(benchmark::kMicrosecond);
 
 // A window with as many controls of each kind as frmMain, and nothing else:
-// no fonts, pictures, rows, counts or menu items.
-struct ControlCensus {
-    int labels = 0, edits = 0, checkBoxes = 0, buttons = 0, lists = 0, plain = 0, menus = 0;
+// no fonts, pictures, rows, counts or menu items; captioned, it also shows
+// frmMain's texts at frmMain's places, so that only what frmMain builds
+// beyond the controls and their texts is left in the difference.
+enum class Kind { Plain, Label, Edit, CheckBox, Button, List, Menu };
+struct Control {
+    Kind kind;
+    QString text;
+    QRect place;  // in the client area
 };
 
-ControlCensus CountControls()
+const std::vector<Control>& Census()
 {
-    static const ControlCensus census = [] {
+    static const std::vector<Control> census = [] {
         frmMain w;
-        ControlCensus c;
+        std::vector<Control> controls;
+        QWidget* client = w.centralWidget();
         for (QWidget* child : w.findChildren<QWidget*>()) {
             const QString name = child->objectName();
-            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
-                name == QLatin1String("client"))
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || child == client)
                 continue;
-            if (qobject_cast<QLabel*>(child))
-                ++c.labels;
+            Control c{Kind::Plain, QString(), QRect()};
+            if (client->isAncestorOf(child))
+                c.place = QRect(child->mapTo(client, QPoint(0, 0)), child->size());
+            if (auto* label = qobject_cast<QLabel*>(child))
+                c = {Kind::Label, label->text(), c.place};
             else if (qobject_cast<QLineEdit*>(child))
-                ++c.edits;
-            else if (qobject_cast<QCheckBox*>(child))
-                ++c.checkBoxes;
-            else if (qobject_cast<QPushButton*>(child))
-                ++c.buttons;
+                c.kind = Kind::Edit;
+            else if (auto* box = qobject_cast<QCheckBox*>(child))
+                c = {Kind::CheckBox, box->text(), c.place};
+            else if (auto* button = qobject_cast<QPushButton*>(child))
+                c = {Kind::Button, button->text(), c.place};
             else if (qobject_cast<QAbstractItemView*>(child))
-                ++c.lists;
-            else if (qobject_cast<QMenu*>(child))
-                ++c.menus;
-            else
-                ++c.plain;
+                c.kind = Kind::List;
+            else if (auto* menu = qobject_cast<QMenu*>(child))
+                c = {Kind::Menu, menu->title(), c.place};
+            controls.push_back(c);
         }
-        return c;
+        return controls;
     }();
     return census;
 }
 
-void StartBareControls(benchmark::State& state)
+void BareControls(benchmark::State& state, bool captioned)
 {
-    const ControlCensus c = CountControls();
+    const std::vector<Control>& census = Census();
     for (auto _ : state) {
         QMainWindow w;
         auto* client = new QWidget(&w);
         client->setFixedSize(415, 343);
         w.setCentralWidget(client);
-        const auto place = [](QWidget* control) { control->setGeometry(0, 0, 20, 20); };
-        for (int i = 0; i < c.plain; ++i)
-            place(new QWidget(client));
-        for (int i = 0; i < c.labels; ++i)
-            place(new QLabel(client));
-        for (int i = 0; i < c.edits; ++i)
-            place(new QLineEdit(client));
-        for (int i = 0; i < c.checkBoxes; ++i)
-            place(new QCheckBox(client));
-        for (int i = 0; i < c.buttons; ++i)
-            place(new QPushButton(client));
-        for (int i = 0; i < c.lists; ++i)
-            place(new QListView(client));
-        for (int i = 0; i < c.menus; ++i)
-            w.menuBar()->addMenu(QStringLiteral("&?"));
+        for (const Control& c : census) {
+            const QString text = captioned ? c.text : QString();
+            QWidget* control = nullptr;
+            switch (c.kind) {
+            case Kind::Plain:
+                control = new QWidget(client);
+                break;
+            case Kind::Label:
+                control = new QLabel(text, client);
+                break;
+            case Kind::Edit:
+                control = new QLineEdit(client);
+                break;
+            case Kind::CheckBox:
+                control = new QCheckBox(text, client);
+                break;
+            case Kind::Button:
+                control = new QPushButton(text, client);
+                break;
+            case Kind::List:
+                control = new QListView(client);
+                break;
+            case Kind::Menu:
+                w.menuBar()->addMenu(c.text);
+                continue;
+            }
+            control->setGeometry(captioned ? c.place : QRect(0, 0, 20, 20));
+        }
         w.show();
         QApplication::processEvents();
     }
-    state.counters["controls"] =
-        c.labels + c.edits + c.checkBoxes + c.buttons + c.lists + c.plain + c.menus;
+    state.counters["controls"] = double(census.size());
 }
+void StartBareControls(benchmark::State& state) { BareControls(state, false); }
 BENCHMARK(StartBareControls)->Unit(benchmark::kMicrosecond);
+void StartBareControlsCaptioned(benchmark::State& state) { BareControls(state, true); }
+BENCHMARK(StartBareControlsCaptioned)->Unit(benchmark::kMicrosecond);
 // ---- end of result lists and start-up ------------------------------------------
 
 }  // namespace

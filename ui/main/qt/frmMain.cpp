@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QtMath>
 
 #include "browse/browse.h"
 #include "result_list_box.h"
@@ -101,7 +103,6 @@ void frmMain::createControls()
         link->move(Twips(60), Twips(720 + 210 * k));
         link->setFixedHeight(Twips(195));
         SetTextColour(link, QColor(0, 0, 255));
-        link->adjustSize();
         connect(link, &LinkLabel::clicked, this, [this, k] { onCategoryClicked(k); });
         lblCategories_[k] = link;
     }
@@ -285,8 +286,11 @@ std::u16string frmMain::caption(std::int16_t n) const
 void frmMain::setCaption(std::int16_t n, std::u16string caption)
 {
     LinkLabel* link = lblCategories_.at(n);
-    link->setText(ToQString(caption));
-    link->adjustSize();
+    const QString text = ToQString(caption);
+    link->setText(text);
+    // As wide as the caption, as adjustSize() would make it, without a second
+    // full layout of the text just to measure it.
+    link->resize(qCeil(QFontMetricsF(link->font()).horizontalAdvance(text)), link->height());
 }
 
 }  // namespace grinmark
