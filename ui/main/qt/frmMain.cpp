@@ -99,7 +99,6 @@ void frmMain::createControls()
         tags_[k] = CATEGORY_NAMES[k];
         auto* link = new LinkLabel(ToQString(CATEGORY_NAMES[k]), picLeftPane_);
         link->setObjectName(QStringLiteral("lblCategories_%1").arg(k));
-        link->setFont(DialogFont(false, true));
         link->move(Twips(60), Twips(720 + 210 * k));
         link->setFixedHeight(Twips(195));
         SetTextColour(link, QColor(0, 0, 255));
