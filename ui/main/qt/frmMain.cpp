@@ -95,13 +95,14 @@ void frmMain::createControls()
 
     picLeftPane_ = MakePane(client, "picLeftPane", TwipsRect(375, 0, 3225, 5145));
     picLeftPane_->setAccessibleName(QStringLiteral("Категории"));
+    // The links start blue: they take it from their pane as they are made.
+    SetTextColour(picLeftPane_, QColor(0, 0, 255));
     for (int k = 0; k < CATEGORY_COUNT; ++k) {
         tags_[k] = CATEGORY_NAMES[k];
         auto* link = new LinkLabel(ToQString(CATEGORY_NAMES[k]), picLeftPane_);
         link->setObjectName(QStringLiteral("lblCategories_%1").arg(k));
         link->move(Twips(60), Twips(720 + 210 * k));
         link->setFixedHeight(Twips(195));
-        SetTextColour(link, QColor(0, 0, 255));
         connect(link, &LinkLabel::clicked, this, [this, k] { onCategoryClicked(k); });
         lblCategories_[k] = link;
     }
