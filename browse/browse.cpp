@@ -19,12 +19,20 @@ void ClearResultLists(WindowControls& window)
 class ListFill {
 public:
     explicit ListFill(WindowControls& window) : window_(window) { window_.beginListFill(); }
-    ~ListFill() { window_.endListFill(); }
+    ~ListFill() { end(); }
     ListFill(const ListFill&) = delete;
     ListFill& operator=(const ListFill&) = delete;
 
+    void end()
+    {
+        if (open_)
+            window_.endListFill();
+        open_ = false;
+    }
+
 private:
     WindowControls& window_;
+    bool open_ = true;
 };
 
 void SetAllLinksBlue(WindowControls& window)
@@ -38,18 +46,17 @@ void SetAllLinksBlue(WindowControls& window)
 void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t k)
 {
     const std::u16string tag = window.linkTag(k);
-    {
-        const ListFill fill(window);
-        ClearResultLists(window);
-        SetAllLinksBlue(window);
-        window.setLinkColour(k, LINK_MAGENTA);
-        for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
-            if (ContainsText(catalog.arrCategories[i], tag, Comparison::IgnoreCase)) {
-                window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
-                window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
-            }
+    ListFill fill(window);
+    ClearResultLists(window);
+    SetAllLinksBlue(window);
+    window.setLinkColour(k, LINK_MAGENTA);
+    for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
+        if (ContainsText(catalog.arrCategories[i], tag, Comparison::IgnoreCase)) {
+            window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
+            window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
         }
     }
+    fill.end();
     window.setStatusText(u"");
     window.setCountFoundText(u"");
 }
@@ -57,23 +64,22 @@ void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t
 void RunSearch(WindowControls& window, const Catalog& catalog)
 {
     const std::u16string sought = window.searchText();
-    {
-        const ListFill fill(window);
-        ClearResultLists(window);
-        SetAllLinksBlue(window);
-        const Comparison comparison =
-            window.matchCaseTicked() ? Comparison::Exact : Comparison::IgnoreCase;
-        const bool inDescrs = window.searchDescrsTicked();
-        for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
-            const bool hit = ContainsText(catalog.arrEmoticons[i], sought, comparison) ||
-                (inDescrs && ContainsText(catalog.arrDescrs[i], sought, comparison));
-            if (hit) {
-                window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
-                window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
-                window.appendRow(ResultList::Categories, catalog.arrCategories[i]);
-            }
+    ListFill fill(window);
+    ClearResultLists(window);
+    SetAllLinksBlue(window);
+    const Comparison comparison =
+        window.matchCaseTicked() ? Comparison::Exact : Comparison::IgnoreCase;
+    const bool inDescrs = window.searchDescrsTicked();
+    for (std::int16_t i = 0; i <= catalog.upperBound(); ++i) {
+        const bool hit = ContainsText(catalog.arrEmoticons[i], sought, comparison) ||
+            (inDescrs && ContainsText(catalog.arrDescrs[i], sought, comparison));
+        if (hit) {
+            window.appendRow(ResultList::Smileys, catalog.arrEmoticons[i]);
+            window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
+            window.appendRow(ResultList::Categories, catalog.arrCategories[i]);
         }
     }
+    fill.end();
     window.setCountFoundText(FoundCountText(window.rowCount(ResultList::Smileys)));
 }
 
