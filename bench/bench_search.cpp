@@ -5,15 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTest>
 
 #include "browse/browse.h"
 #include "browse/text_compare.h"
 #include "tests/fake_window.h"
 #include "ui/main/qt/frmMain.h"
+#include "ui/main/qt/result_list_box.h"
+#include "ui/main/qt/result_list_model.h"
 
 using namespace grinmark;
 
@@ -144,16 +151,15 @@ BENCHMARK(WindowSearchAll)->Unit(benchmark::kMicrosecond);
 void WindowFillListOnly(benchmark::State& state)
 {
     frmMain& w = Window();
-    auto* list = w.findChild<QListWidget*>(QStringLiteral("lstSmileys"));
-    QStringList rows;
+    auto* list = w.findChild<ResultListBox*>(QStringLiteral("lstSmileys"));
+    RowStore rows;
     for (const std::u16string& key : TheCatalog().arrEmoticons)
-        rows << QString::fromStdU16String(key);
+        rows.append(key);
     for (auto _ : state) {
-        list->clear();
-        list->addItems(rows);
+        list->rows()->swapRows(rows);
         w.repaint();
     }
-    state.counters["rows"] = list->count();
+    state.counters["rows"] = list->rows()->rowCount();
 }
 BENCHMARK(WindowFillListOnly)->Unit(benchmark::kMicrosecond);
 
@@ -178,6 +184,193 @@ void StartBareWindow(benchmark::State& state)
     }
 }
 BENCHMARK(StartBareWindow)->Unit(benchmark::kMicrosecond);
+
+// ---- Result lists and start-up ------------------------------------------------
+// Enter in txtFind to the frame that shows the new rows; the window's full
+// search of all 516 rows against only filling lstSmileys with them; the start
+// against a bare window with the same controls.
+
+// lstSmileys' own drawing of rows, counted: a frame that shows the new rows is
+// a paint that draws at least one.
+class CountingDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    mutable int rowsPainted = 0;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        ++rowsPainted;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+QAbstractItemView* SmileysView(frmMain& w)
+{
+    return w.findChild<QAbstractItemView*>(QStringLiteral("lstSmileys"));
+}
+
+// The shown window, active, its list's row drawing counted.
+frmMain& ActiveWindow()
+{
+    frmMain& w = Window();
+    w.activateWindow();
+    while (!w.isActiveWindow())
+        QApplication::processEvents();
+    if (!dynamic_cast<CountingDelegate*>(SmileysView(w)->itemDelegate()))
+        SmileysView(w)->setItemDelegate(new CountingDelegate(&w));
+    return w;
+}
+
+// Runs the event loop until lstSmileys has drawn rows again.
+void UntilRowsPainted(frmMain& w)
+{
+    auto* rows = static_cast<CountingDelegate*>(SmileysView(w)->itemDelegate());
+    rows->rowsPainted = 0;
+    while (rows->rowsPainted == 0)
+        QApplication::processEvents();
+}
+
+void ListsEnterToFrame(benchmark::State& state, QString text)
+{
+    frmMain& w = ActiveWindow();
+    auto* find = w.findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    find->setText(text);
+    find->setFocus();
+    QTest::keyClick(find, Qt::Key_Return);
+    UntilRowsPainted(w);
+    for (auto _ : state) {
+        QTest::keyClick(find, Qt::Key_Return);
+        UntilRowsPainted(w);
+    }
+    state.counters["rows"] = w.rowCount(ResultList::Smileys);
+}
+BENCHMARK_CAPTURE(ListsEnterToFrame, everything, QString())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListsEnterToFrame, smile, QStringLiteral(":-)"))->Unit(benchmark::kMicrosecond);
+
+// lstSmileys emptied and given the rows in one go, as plainly as the list
+// allows: the rows already made, swapped in.
+void FillVisibleListPlainly(frmMain& w, RowStore& rows)
+{
+    static_cast<ResultListBox*>(SmileysView(w))->rows()->swapRows(rows);
+}
+
+void ListsFullSearch(benchmark::State& state)
+{
+    frmMain& w = ActiveWindow();
+    w.findChild<QLineEdit*>(QStringLiteral("txtFind"))->clear();
+    auto* find = w.findChild<QPushButton*>(QStringLiteral("cmdFind"));
+    for (auto _ : state) {
+        find->click();
+        UntilRowsPainted(w);
+    }
+    state.counters["rows"] = w.rowCount(ResultList::Smileys);
+}
+BENCHMARK(ListsFullSearch)->Unit(benchmark::kMicrosecond);
+
+void ListsPlainFill(benchmark::State& state)
+{
+    frmMain& w = ActiveWindow();
+    RowStore rows;
+    for (const std::u16string& key : TheCatalog().arrEmoticons)
+        rows.append(key);
+    for (auto _ : state) {
+        FillVisibleListPlainly(w, rows);
+        UntilRowsPainted(w);
+    }
+    state.counters["rows"] = SmileysView(w)->model()->rowCount();
+}
+BENCHMARK(ListsPlainFill)->Unit(benchmark::kMicrosecond);
+
+// A window with as many controls of each kind as frmMain, and nothing else:
+// no fonts, pictures, rows, counts or menu items; captioned, it also shows
+// frmMain's texts at frmMain's places, so that only what frmMain builds
+// beyond the controls and their texts is left in the difference.
+enum class Kind { Plain, Label, Edit, CheckBox, Button, List, Menu };
+struct Control {
+    Kind kind;
+    QString text;
+    QRect place;  // in the client area
+};
+
+const std::vector<Control>& Census()
+{
+    static const std::vector<Control> census = [] {
+        frmMain w;
+        std::vector<Control> controls;
+        QWidget* client = w.centralWidget();
+        for (QWidget* child : w.findChildren<QWidget*>()) {
+            const QString name = child->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || child == client)
+                continue;
+            Control c{Kind::Plain, QString(), QRect()};
+            if (client->isAncestorOf(child))
+                c.place = QRect(child->mapTo(client, QPoint(0, 0)), child->size());
+            if (auto* label = qobject_cast<QLabel*>(child))
+                c = {Kind::Label, label->text(), c.place};
+            else if (qobject_cast<QLineEdit*>(child))
+                c.kind = Kind::Edit;
+            else if (auto* box = qobject_cast<QCheckBox*>(child))
+                c = {Kind::CheckBox, box->text(), c.place};
+            else if (auto* button = qobject_cast<QPushButton*>(child))
+                c = {Kind::Button, button->text(), c.place};
+            else if (qobject_cast<QAbstractItemView*>(child))
+                c.kind = Kind::List;
+            else if (auto* menu = qobject_cast<QMenu*>(child))
+                c = {Kind::Menu, menu->title(), c.place};
+            controls.push_back(c);
+        }
+        return controls;
+    }();
+    return census;
+}
+
+void BareControls(benchmark::State& state, bool captioned)
+{
+    const std::vector<Control>& census = Census();
+    for (auto _ : state) {
+        QMainWindow w;
+        auto* client = new QWidget(&w);
+        client->setFixedSize(415, 343);
+        w.setCentralWidget(client);
+        for (const Control& c : census) {
+            const QString text = captioned ? c.text : QString();
+            QWidget* control = nullptr;
+            switch (c.kind) {
+            case Kind::Plain:
+                control = new QWidget(client);
+                break;
+            case Kind::Label:
+                control = new QLabel(text, client);
+                break;
+            case Kind::Edit:
+                control = new QLineEdit(client);
+                break;
+            case Kind::CheckBox:
+                control = new QCheckBox(text, client);
+                break;
+            case Kind::Button:
+                control = new QPushButton(text, client);
+                break;
+            case Kind::List:
+                control = new QListView(client);
+                break;
+            case Kind::Menu:
+                w.menuBar()->addMenu(c.text);
+                continue;
+            }
+            control->setGeometry(captioned ? c.place : QRect(0, 0, 20, 20));
+        }
+        w.show();
+        QApplication::processEvents();
+    }
+    state.counters["controls"] = double(census.size());
+}
+void StartBareControls(benchmark::State& state) { BareControls(state, false); }
+BENCHMARK(StartBareControls)->Unit(benchmark::kMicrosecond);
+void StartBareControlsCaptioned(benchmark::State& state) { BareControls(state, true); }
+BENCHMARK(StartBareControlsCaptioned)->Unit(benchmark::kMicrosecond);
+// ---- end of result lists and start-up ------------------------------------------
 
 }  // namespace
 

@@ -14,6 +14,27 @@ void ClearResultLists(WindowControls& window)
     window.clearList(ResultList::Categories);
 }
 
+// Brackets a refill of the result lists, so that the window shows the new rows
+// in one go rather than redrawing its list for each row.
+class ListFill {
+public:
+    explicit ListFill(WindowControls& window) : window_(window) { window_.beginListFill(); }
+    ~ListFill() { end(); }
+    ListFill(const ListFill&) = delete;
+    ListFill& operator=(const ListFill&) = delete;
+
+    void end()
+    {
+        if (open_)
+            window_.endListFill();
+        open_ = false;
+    }
+
+private:
+    WindowControls& window_;
+    bool open_ = true;
+};
+
 void SetAllLinksBlue(WindowControls& window)
 {
     for (std::int16_t k = 0; k < CATEGORY_COUNT; ++k)
@@ -25,6 +46,7 @@ void SetAllLinksBlue(WindowControls& window)
 void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t k)
 {
     const SoughtText tag(window.linkTag(k), Comparison::IgnoreCase);
+    ListFill fill(window);
     ClearResultLists(window);
     SetAllLinksBlue(window);
     window.setLinkColour(k, LINK_MAGENTA);
@@ -34,6 +56,7 @@ void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t
             window.appendRow(ResultList::Descrs, catalog.arrDescrs[i]);
         }
     }
+    fill.end();
     window.setStatusText(u"");
     window.setCountFoundText(u"");
 }
@@ -42,6 +65,7 @@ void RunSearch(WindowControls& window, const Catalog& catalog)
 {
     const SoughtText sought(window.searchText(),
                             window.matchCaseTicked() ? Comparison::Exact : Comparison::IgnoreCase);
+    ListFill fill(window);
     ClearResultLists(window);
     SetAllLinksBlue(window);
     const bool inDescrs = window.searchDescrsTicked();
@@ -54,6 +78,7 @@ void RunSearch(WindowControls& window, const Catalog& catalog)
             window.appendRow(ResultList::Categories, catalog.arrCategories[i]);
         }
     }
+    fill.end();
     window.setCountFoundText(FoundCountText(window.rowCount(ResultList::Smileys)));
 }
 

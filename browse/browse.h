@@ -10,6 +10,11 @@
 
 namespace grinmark {
 
+// The search box holds at most this many characters, the limit of Qt's and
+// Windows' text boxes. Every key and description is far shorter, so a longer
+// text could find nothing anyway.
+inline constexpr int SEARCH_TEXT_LIMIT = 32767;
+
 // Lists category k, marks its link magenta, empties both text lines.
 void BrowseCategory(WindowControls& window, const Catalog& catalog, std::int16_t k);
 

@@ -24,6 +24,10 @@ public:
     virtual std::u16string linkTag(std::int16_t k) const = 0;
     virtual void setLinkColour(std::int16_t k, Colour colour) = 0;
 
+    // Around each emptying and refilling of the result lists: a window may hold
+    // the new rows back and show them all at once when the fill ends.
+    virtual void beginListFill() {}
+    virtual void endListFill() {}
     virtual void clearList(ResultList list) = 0;
     virtual void appendRow(ResultList list, std::u16string_view text) = 0;
     virtual std::int16_t rowCount(ResultList list) const = 0;

@@ -12,7 +12,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6widgets6 qt6-qpa-plugins libgl-dev
   libqt6svg6
-  libbenchmark-dev
+  libbenchmark-dev hyperfine
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox x11-utils xdotool
   xdg-utils

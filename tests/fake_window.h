@@ -21,6 +21,8 @@ public:
     bool searchDescrs = true;
     bool matchCase = false;
     std::u16string status, countFound;
+    // Fills begun and ended, and list changes made outside one.
+    int fillsBegun = 0, fillsEnded = 0, listChangesOutsideFill = 0;
 
     FakeWindow()
     {
@@ -40,13 +42,20 @@ public:
 
     std::u16string linkTag(std::int16_t k) const override { return tags.at(k); }
     void setLinkColour(std::int16_t k, Colour c) override { colours.at(k) = c; }
+    void beginListFill() override { ++fillsBegun; }
+    void endListFill() override { ++fillsEnded; }
     void clearList(ResultList l) override
     {
+        noteListChange();
         list(l).clear();
         if (l == ResultList::Smileys)
             selected = -1;
     }
-    void appendRow(ResultList l, std::u16string_view text) override { list(l).emplace_back(text); }
+    void appendRow(ResultList l, std::u16string_view text) override
+    {
+        noteListChange();
+        list(l).emplace_back(text);
+    }
     std::int16_t rowCount(ResultList l) const override
     {
         return static_cast<std::int16_t>(list(l).size());
@@ -58,6 +67,13 @@ public:
     bool matchCaseTicked() const override { return matchCase; }
     void setStatusText(std::u16string_view t) override { status = t; }
     void setCountFoundText(std::u16string_view t) override { countFound = t; }
+
+private:
+    void noteListChange()
+    {
+        if (fillsBegun == fillsEnded)
+            ++listChangesOutsideFill;
+    }
 };
 
 }  // namespace grinmark

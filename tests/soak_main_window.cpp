@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -91,9 +91,7 @@ public:
         searchDescrs_ = control<QCheckBox>("chkSearchDescrs");
         matchCase_ = control<QCheckBox>("chkMatchCase");
         cmdFind_ = control<QPushButton>("cmdFind");
-        smileys_ = control<QListWidget>("lstSmileys");
-        descrs_ = control<QListWidget>("lstDescrs");
-        categories_ = control<QListWidget>("lstCategories");
+        smileys_ = control<QListView>("lstSmileys");
         countFound_ = control<QLabel>("lblCountFound");
         status_ = control<QLabel>("lblStatus");
         help_ = control<QMenu>("mnuHelp");
@@ -101,8 +99,8 @@ public:
                                  "lstSmileys", "picLeftPane", "picTopPane", "picPaneBottom", "Pic"})
             stops_.push_back(control<QWidget>(name));
         QObject::connect(&window_, &frmMain::findClicked, &window_, [this] { onFind(); });
-        QObject::connect(smileys_, &QListWidget::itemSelectionChanged, &window_,
-                         [this] { onPicked(); });
+        QObject::connect(smileys_->selectionModel(), &QItemSelectionModel::selectionChanged,
+                         &window_, [this] { onPicked(); });
     }
 
     bool start()
@@ -511,7 +509,11 @@ private:
 
     void check()
     {
-        Expect(smileys_->isVisible() && !descrs_->isVisible() && !categories_->isVisible(),
+        bool hiddenShown = false;
+        for (const char* name : {"lstDescrs", "lstCategories"})
+            if (const auto* w = window_.findChild<QWidget*>(QString::fromLatin1(name)))
+                hiddenShown = hiddenShown || w->isVisible();
+        Expect(smileys_->isVisible() && !hiddenShown,
                QStringLiteral("lstSmileys not shown, or a hidden list shown"));
         if (expected_ != Listing::Nothing &&
             (expected_ != shownListing_ || sought_ != shownSought_ || inDescrs_ != shownInDescrs_ ||
@@ -526,22 +528,22 @@ private:
         const Catalog& c = window_.catalog();
         const int n = int(rows_.size());
         const bool search = expected_ == Listing::Search;
-        Expect(smileys_->count() == n && descrs_->count() == n &&
-                   categories_->count() == (search ? n : 0),
+        Expect(smileysCount() == n && rows(ResultList::Descrs) == n &&
+                   rows(ResultList::Categories) == (search ? n : 0),
                QStringLiteral("%1 / %2 / %3 rows for %4 expected")
-                   .arg(smileys_->count())
-                   .arg(descrs_->count())
-                   .arg(categories_->count())
+                   .arg(smileysCount())
+                   .arg(rows(ResultList::Descrs))
+                   .arg(rows(ResultList::Categories))
                    .arg(n));
         for (int r = 0; r < n; ++r) {
             const int i = rows_[std::size_t(r)];
-            Expect(smileys_->item(r)->text() == Q(c.arrEmoticons[i]) &&
-                       descrs_->item(r)->text() == Q(c.arrDescrs[i]) &&
-                       (!search || categories_->item(r)->text() == Q(c.arrCategories[i])),
+            Expect(smileysText(r) == Q(c.arrEmoticons[i]) &&
+                       text(ResultList::Descrs, r) == c.arrDescrs[i] &&
+                       (!search || text(ResultList::Categories, r) == c.arrCategories[i]),
                    QStringLiteral("row %1 is not catalog entry %2 (%3)")
                        .arg(r)
                        .arg(i)
-                       .arg(smileys_->item(r)->text()));
+                       .arg(smileysText(r)));
         }
         const QString count = search ? Q(reference::CountLine(n)) : QString();
         Expect(countFound_->text() == count,
@@ -564,17 +566,16 @@ private:
     // turns its category's link red.
     void onPicked()
     {
-        const QList<QListWidgetItem*> picked = smileys_->selectedItems();
-        if (picked.isEmpty())
+        const int r = window_.selectedRow();
+        if (r < 0)
             return;
-        const int r = smileys_->row(picked.first());
-        if (r < descrs_->count())
-            expectedStatus_ = descrs_->item(r)->text().toStdU16String();
-        if (categories_->count() == 0)
+        if (r < rows(ResultList::Descrs))
+            expectedStatus_ = text(ResultList::Descrs, r);
+        if (rows(ResultList::Categories) == 0)
             return;
         magenta_ = red_ = -1;
-        for (int k = 0; k < CATEGORY_COUNT && r < categories_->count(); ++k)
-            if (categories_->item(r)->text() == Q(CATEGORY_NAMES[k])) {
+        for (int k = 0; k < CATEGORY_COUNT && r < rows(ResultList::Categories); ++k)
+            if (text(ResultList::Categories, r) == CATEGORY_NAMES[k]) {
                 red_ = k;
                 break;
             }
@@ -586,7 +587,17 @@ private:
     QLineEdit* find_ = nullptr;
     QCheckBox *searchDescrs_ = nullptr, *matchCase_ = nullptr;
     QPushButton* cmdFind_ = nullptr;
-    QListWidget *smileys_ = nullptr, *descrs_ = nullptr, *categories_ = nullptr;
+    // The visible list as the user sees it; the hidden row stores through the
+    // window's own operations, as browsing and search reach them.
+    int smileysCount() const { return smileys_->model()->rowCount(); }
+    QString smileysText(int r) const { return smileys_->model()->index(r, 0).data().toString(); }
+    int rows(ResultList list) const { return window_.rowCount(list); }
+    std::u16string text(ResultList list, int r) const
+    {
+        return window_.rowText(list, std::int16_t(r));
+    }
+
+    QListView* smileys_ = nullptr;
     QLabel *countFound_ = nullptr, *status_ = nullptr;
     QMenu* help_ = nullptr;
     std::vector<QWidget*> stops_;

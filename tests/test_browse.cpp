@@ -199,6 +199,34 @@ private Q_SLOTS:
         }
     }
 
+    // Each action empties and refills the lists inside one fill, so that a
+    // window can show the new rows at once instead of redrawing for each row.
+    void eachActionIsOneFill_data() { secondActionReplacesTheRows_data(); }
+    void eachActionIsOneFill()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        FakeWindow w;
+        int actions = 0;
+        for (const QString& action : {first, second}) {
+            const QString arg = action.section(QLatin1Char(' '), 1);
+            if (action.startsWith(QLatin1String("browse"))) {
+                BrowseCategory(w, catalog, std::int16_t(arg.toInt()));
+            } else {
+                w.findText = arg.toStdU16String();
+                RunSearch(w, catalog);
+            }
+            ++actions;
+            QCOMPARE(w.fillsBegun, actions);
+            QCOMPARE(w.fillsEnded, actions);
+        }
+        QCOMPARE(w.listChangesOutsideFill, 0);
+        // Selecting a row reads the lists and changes none.
+        w.selected = 0;
+        ShowSelectedEntry(w);
+        QCOMPARE(w.fillsBegun, actions);
+    }
+
     void countLine_data()
     {
         QTest::addColumn<int>("n");

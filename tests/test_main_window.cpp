@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -57,7 +57,16 @@ class TestMainWindow : public QObject {
             qFatal("no control %s", name);
         return w;
     }
-    QListWidget* list(const char* name) const { return control<QListWidget>(name); }
+    QListView* smileysList() const { return control<QListView>("lstSmileys"); }
+    int smileysRows() const { return smileysList()->model()->rowCount(); }
+    QString smileysRow(int row) const
+    {
+        return smileysList()->model()->index(row, 0).data().toString();
+    }
+    QRect smileysRowRect(int row) const
+    {
+        return smileysList()->visualRect(smileysList()->model()->index(row, 0));
+    }
 
 private Q_SLOTS:
     void init()
@@ -81,12 +90,16 @@ private Q_SLOTS:
         QCOMPARE(control<QCheckBox>("chkSearchDescrs")->text(), Q(Row("chkSearchDescrs").caption));
         QVERIFY(!control<QCheckBox>("chkMatchCase")->isChecked());
         QCOMPARE(control<QCheckBox>("chkMatchCase")->text(), Q(Row("chkMatchCase").caption));
-        for (const char* name : {"lstSmileys", "lstDescrs", "lstCategories"})
-            QCOMPARE(list(name)->count(), 0);
+        QCOMPARE(smileysRows(), 0);
+        for (ResultList hidden : {ResultList::Descrs, ResultList::Categories})
+            QCOMPARE(window->rowCount(hidden), std::int16_t(0));
         QVERIFY(control<QLabel>("lblStatus")->text().isEmpty());
         QVERIFY(control<QLabel>("lblCountFound")->text().isEmpty());
-        QVERIFY(!list("lstDescrs")->isVisible());
-        QVERIFY(!list("lstCategories")->isVisible());
+        // lstDescrs and lstCategories are rows the window keeps, never shown.
+        for (const char* hidden : {"lstDescrs", "lstCategories"}) {
+            const auto* w = window->findChild<QWidget*>(QString::fromLatin1(hidden));
+            QVERIFY(!w || !w->isVisible());
+        }
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtFind"));
 
         QMenu* help = control<QMenu>("mnuHelp");
@@ -104,8 +117,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("rect");
+        // The hidden row stores are rows of text here, not widgets.
         for (const FormControl& row : MAIN_FORM.controls)
-            if (row.count == 1)
+            if (row.count == 1 && row.kind != FormKind::HiddenList)
                 QTest::newRow(row.name.data())
                     << Name(row.name)
                     << (row.parent.empty() ? QStringLiteral("client") : Name(row.parent))
@@ -253,15 +267,15 @@ private Q_SLOTS:
     void aLinkClickListsItsCategory()
     {
         QTest::mouseClick(window->categoryLink(12), Qt::LeftButton, {}, QPoint(3, 6));
-        QCOMPARE(list("lstSmileys")->count(), 6);
-        QCOMPARE(list("lstSmileys")->item(0)->text(), QStringLiteral(":-( :-"));
+        QCOMPARE(smileysRows(), 6);
+        QCOMPARE(smileysRow(0), QStringLiteral(":-( :-"));
         QCOMPARE(TextColour(window->categoryLink(12)), MAGENTA);
         // Beside a link's text there is nothing to click.
         LinkLabel* link = window->categoryLink(8);
         QWidget* pane = control<QWidget>("picLeftPane");
         QTest::mouseClick(pane, Qt::LeftButton, {}, link->geometry().topRight() + QPoint(20, 6));
         QCOMPARE(TextColour(window->categoryLink(8)), BLUE);
-        QCOMPARE(list("lstSmileys")->count(), 6);
+        QCOMPARE(smileysRows(), 6);
     }
 
     void typeEnterAndPickAHit()
@@ -269,8 +283,8 @@ private Q_SLOTS:
         auto* find = control<QLineEdit>("txtFind");
         QTest::keyClicks(find, QStringLiteral("+-:-)"));
         QTest::keyClick(find, Qt::Key_Return);
-        QListWidget* smileys = list("lstSmileys");
-        QCOMPARE(smileys->count(), 2);
+        QListView* smileys = smileysList();
+        QCOMPARE(smileysRows(), 2);
         QCOMPARE(control<QLabel>("lblCountFound")->text(), QStringLiteral("Найдено 2 смайлика"));
 
         smileys->setFocus();
@@ -285,25 +299,46 @@ private Q_SLOTS:
 
         // Enter with the focus in the list searches again and keeps the description.
         QTest::keyClick(smileys, Qt::Key_Return);
-        QCOMPARE(smileys->count(), 2);
+        QCOMPARE(smileysRows(), 2);
         QCOMPARE(window->selectedRow(), std::int16_t(-1));
         QCOMPARE(TextColour(window->categoryLink(10)), BLUE);
         QCOMPARE(control<QLabel>("lblStatus")->text(), QStringLiteral("Священик"));
+    }
+
+    // A search or a link click hands lstSmileys its rows in one batch: one
+    // reset of the list, not a row inserted and laid out at a time.
+    void theListGetsItsRowsInOneBatch()
+    {
+        QAbstractItemModel* rows = smileysList()->model();
+        QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(rows, &QAbstractItemModel::rowsInserted);
+        QTest::keyClick(control<QLineEdit>("txtFind"), Qt::Key_Return);
+        QCOMPARE(smileysRows(), 516);
+        QCOMPARE(smileysRow(515), Q(window->catalog().arrEmoticons[515]));
+        QCOMPARE(Q(window->rowText(ResultList::Descrs, 515)), Q(window->catalog().arrDescrs[515]));
+        QCOMPARE(Q(window->rowText(ResultList::Categories, 515)),
+                 Q(window->catalog().arrCategories[515]));
+        QCOMPARE(window->rowCount(ResultList::Categories), std::int16_t(516));
+        QTest::mouseClick(window->categoryLink(14), Qt::LeftButton, {}, QPoint(3, 6));
+        QCOMPARE(smileysRows(), 68);
+        QCOMPARE(window->rowCount(ResultList::Categories), std::int16_t(0));
+        QCOMPARE(resets.count(), 2);
+        QCOMPARE(inserts.count(), 0);
+        QTRY_VERIFY(smileysList()->visualRect(rows->index(0, 0)).isValid());
     }
 
     // The list keeps one row picked, as a list box does.
     void listKeepsItsPick()
     {
         QTest::mouseClick(window->categoryLink(12), Qt::LeftButton, {}, QPoint(3, 6));
-        QListWidget* smileys = list("lstSmileys");
-        QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {},
-                          smileys->visualItemRect(smileys->item(2)).center());
+        QListView* smileys = smileysList();
+        QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {}, smileysRowRect(2).center());
         QCOMPARE(window->selectedRow(), std::int16_t(2));
         QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {},
                           QPoint(20, 180));  // below the rows
         QCOMPARE(window->selectedRow(), std::int16_t(2));
         QTest::mouseClick(smileys->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          smileys->visualItemRect(smileys->item(2)).center());
+                          smileysRowRect(2).center());
         QCOMPARE(window->selectedRow(), std::int16_t(2));
         QCOMPARE(control<QLabel>("lblStatus")->text(), Q(window->catalog().arrDescrs[437]));
 
@@ -321,7 +356,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), find);
         QTest::keyClicks(find, QStringLiteral("P"));
         QTest::keyClick(find, Qt::Key_Return);
-        QCOMPARE(list("lstSmileys")->count(), 2);
+        QCOMPARE(smileysRows(), 2);
         // A click on the pane itself makes it the focus stop it is.
         QTest::mouseClick(control<QWidget>("picLeftPane"), Qt::LeftButton, {}, QPoint(200, 260));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("picLeftPane"));
@@ -330,8 +365,8 @@ private Q_SLOTS:
     void descriptionKeepsItsLineBreaks()
     {
         QTest::mouseClick(window->categoryLink(1), Qt::LeftButton, {}, QPoint(3, 6));
-        QListWidget* smileys = list("lstSmileys");
-        const QRect row = smileys->visualItemRect(smileys->item(10));  // ":-#", five lines
+        QListView* smileys = smileysList();
+        const QRect row = smileysRowRect(10);  // ":-#", five lines
         QTest::mouseClick(smileys->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(control<QLabel>("lblStatus")->text(),
                  QStringLiteral("В наручниках\nОскалил зубы\nОдел вставную челюсть\n"
@@ -353,7 +388,7 @@ private Q_SLOTS:
         QCOMPARE(link->width(),
                  link->fontMetrics().horizontalAdvance(QStringLiteral("Tom & Jerry")));
         QTest::mouseClick(window->categoryLink(5), Qt::LeftButton, {}, QPoint(3, 6));
-        QCOMPARE(list("lstSmileys")->item(21)->text(), QStringLiteral("O&#1111;:-)"));
+        QCOMPARE(smileysRow(21), QStringLiteral("O&#1111;:-)"));
     }
 
     void menuOpensBothDialogsAndClosingTheWindowClosesThem()
@@ -378,7 +413,7 @@ private Q_SLOTS:
         }
         // The window stays usable behind them.
         QTest::mouseClick(window->categoryLink(6), Qt::LeftButton, {}, QPoint(3, 6));
-        QCOMPARE(list("lstSmileys")->count(), 55);
+        QCOMPARE(smileysRows(), 55);
 
         QPointer<QDialog> first = dialogs()[0], second = dialogs()[1];
         window->close();

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -37,7 +37,8 @@ private Q_SLOTS:
         QCOMPARE(FontInUse(find), QStringLiteral("DejaVu Sans"));
         QTest::keyClicks(find, QStringLiteral(":-)"));
         QTest::keyClick(find, Qt::Key_Return);
-        QVERIFY(window->findChild<QListWidget*>(QStringLiteral("lstSmileys"))->count() > 0);
+        QVERIFY(window->findChild<QListView*>(QStringLiteral("lstSmileys"))->model()->rowCount() >
+                0);
 
         auto* help = window->findChild<QMenu*>(QStringLiteral("mnuHelp"));
         QVERIFY(help);

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -49,8 +49,8 @@ int main(int argc, char* argv[])
     auto* find = window.findChild<QLineEdit*>(QStringLiteral("txtFind"));
     find->setText(QStringLiteral(":-)"));
     window.findChild<QPushButton*>(QStringLiteral("cmdFind"))->click();
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstSmileys"));
-    list->setCurrentRow(17);
+    auto* list = window.findChild<QListView*>(QStringLiteral("lstSmileys"));
+    list->setCurrentIndex(list->model()->index(17, 0));
     list->setFocus();
     Shot(window).save(out.filePath(QStringLiteral("main-search.png")));
     return 0;

@@ -5,9 +5,11 @@
 
 namespace grinmark {
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(parent)
 {
+    // The format first: set after the text, it would lay the text out again.
     setTextFormat(Qt::PlainText);
+    setText(text);
     setCursor(LinkCursor());
     QFont f = font();
     f.setUnderline(true);

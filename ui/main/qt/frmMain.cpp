@@ -2,17 +2,20 @@
 #include "frmMain.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QtMath>
 
 #include "browse/browse.h"
 #include "result_list_box.h"
+#include "result_list_model.h"
+#include "search_box_history.h"
 #include "strip_pane.h"
 #include "ui/common/qt/fonts.h"
 #include "ui/common/qt/form_widgets.h"
@@ -27,13 +30,11 @@ namespace {
 
 const FormControl& Row(std::string_view name) { return FormRow(MAIN_FORM, name); }
 
-QListWidget* MakeList(const FormControl& row, QWidget* parent)
+ResultListBox* MakeList(const FormControl& row, QWidget* parent)
 {
     auto* list = new ResultListBox(parent);
     list->setObjectName(ObjectNameOf(row));
     list->setGeometry(TwipsRect(row.box));
-    list->setSortingEnabled(false);
-    list->setUniformItemSizes(true);
     return list;
 }
 
@@ -87,9 +88,10 @@ void frmMain::createFromForm(QWidget* client)
             row.parent.empty() ? client : FormWidget(client, FormRow(MAIN_FORM, row.parent));
         switch (row.kind) {
         case FormKind::List:
-        case FormKind::HiddenList:
             MakeList(row, parent);
             break;
+        case FormKind::HiddenList:
+            break;  // rows of text in lists_, never shown: no widget
         case FormKind::Strip:
             Pic_ = new StripPane(client, parent);
             Pic_->setObjectName(ObjectNameOf(row));
@@ -130,19 +132,14 @@ void frmMain::setUpLeftPane()
 
 void frmMain::setUpLists()
 {
-    lstSmileys_ = control<QListWidget>("lstSmileys");
+    lstSmileys_ = control<ResultListBox>("lstSmileys");
     lstSmileys_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSmileys_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstSmileys_->setAccessibleName(QStringLiteral("Смайлики"));
-    connect(lstSmileys_, &QListWidget::itemSelectionChanged, this, &frmMain::onSelectionChanged);
-
-    // Row stores parallel to lstSmileys; never shown, never focused.
-    lstDescrs_ = control<QListWidget>("lstDescrs");
-    lstCategories_ = control<QListWidget>("lstCategories");
-    for (QListWidget* hidden : {lstDescrs_, lstCategories_}) {
-        hidden->setFocusPolicy(Qt::NoFocus);
-        hidden->hide();
-    }
+    connect(lstSmileys_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmMain::onSelectionChanged);
+    // lstDescrs and lstCategories: rows of text parallel to lstSmileys'.
+    lists_ = std::make_unique<ResultLists>(lstSmileys_->rows());
     lblCountFound_ = control<QLabel>("lblCountFound");
 }
 
@@ -154,6 +151,10 @@ void frmMain::setUpTopPane()
     chkSearchDescrs_ = control<QCheckBox>("chkSearchDescrs");
     chkMatchCase_ = control<QCheckBox>("chkMatchCase");
     cmdFind_ = control<QPushButton>("cmdFind");
+    // No key or description is near this long, so a longer text would find
+    // nothing; beyond it a pasted megabyte makes every key crawl.
+    txtFind_->setMaxLength(SEARCH_TEXT_LIMIT);
+    ForgetHugeEdits(txtFind_);
     // The buddy label: its "&" marks the access key of the text box.
     lblFind_->setTextFormat(Qt::AutoText);
     lblFind_->setBuddy(txtFind_);
@@ -232,49 +233,35 @@ void frmMain::onFindClicked()
 
 void frmMain::onSelectionChanged() { ShowSelectedEntry(*this); }
 
-QListWidget* frmMain::list(ResultList which) const
-{
-    switch (which) {
-    case ResultList::Smileys:
-        return lstSmileys_;
-    case ResultList::Descrs:
-        return lstDescrs_;
-    case ResultList::Categories:
-        return lstCategories_;
-    }
-    return lstSmileys_;
-}
-
 std::u16string frmMain::linkTag(std::int16_t k) const { return tags_.at(k); }
 
 void frmMain::setLinkColour(std::int16_t k, Colour c)
 {
-    SetTextColour(lblCategories_.at(k), QColor(c.red, c.green, c.blue));
+    // Every search turns every link blue: a link already so is left alone
+    // rather than given a new palette and repainted.
+    LinkLabel* link = lblCategories_.at(k);
+    const QColor colour(c.red, c.green, c.blue);
+    if (link->palette().color(QPalette::WindowText) != colour)
+        SetTextColour(link, colour);
 }
 
-void frmMain::clearList(ResultList which) { list(which)->clear(); }
+void frmMain::beginListFill() { lists_->beginFill(); }
+void frmMain::endListFill() { lists_->endFill(); }
+void frmMain::clearList(ResultList which) { lists_->clear(which); }
 
-void frmMain::appendRow(ResultList which, std::u16string_view text)
-{
-    list(which)->addItem(ToQString(text));
-}
+void frmMain::appendRow(ResultList which, std::u16string_view text) { lists_->append(which, text); }
 
 std::int16_t frmMain::rowCount(ResultList which) const
 {
-    return std::int16_t(list(which)->count());
+    return std::int16_t(lists_->count(which));
 }
 
 std::u16string frmMain::rowText(ResultList which, std::int16_t row) const
 {
-    const QListWidgetItem* item = list(which)->item(row);
-    return item ? item->text().toStdU16String() : std::u16string();
+    return lists_->text(which, row);
 }
 
-std::int16_t frmMain::selectedRow() const
-{
-    const QList<QListWidgetItem*> selected = lstSmileys_->selectedItems();
-    return selected.isEmpty() ? std::int16_t(-1) : std::int16_t(lstSmileys_->row(selected.first()));
-}
+std::int16_t frmMain::selectedRow() const { return std::int16_t(lstSmileys_->selectedRow()); }
 
 std::u16string frmMain::searchText() const { return txtFind_->text().toStdU16String(); }
 bool frmMain::searchDescrsTicked() const { return chkSearchDescrs_->isChecked(); }
@@ -299,8 +286,11 @@ std::u16string frmMain::caption(std::int16_t n) const
 void frmMain::setCaption(std::int16_t n, std::u16string caption)
 {
     LinkLabel* link = lblCategories_.at(n);
-    link->setText(ToQString(caption));
-    link->adjustSize();
+    const QString text = ToQString(caption);
+    link->setText(text);
+    // As wide as the caption, as adjustSize() would make it, without a second
+    // full layout of the text just to measure it.
+    link->resize(qCeil(QFontMetricsF(link->font()).horizontalAdvance(text)), link->height());
 }
 
 }  // namespace grinmark

@@ -5,21 +5,23 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "browse/window_controls.h"
 #include "catalog/catalog.h"
+#include "result_lists.h"
 #include "ui/dialogs/qt/dialog_openers.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 
 namespace grinmark {
 
 class LinkLabel;
+class ResultListBox;
 class StripPane;
 
 class frmMain final : public QMainWindow, public WindowControls, public CategoryCaptions {
@@ -36,6 +38,8 @@ public:
     // WindowControls
     std::u16string linkTag(std::int16_t k) const override;
     void setLinkColour(std::int16_t k, Colour colour) override;
+    void beginListFill() override;
+    void endListFill() override;
     void clearList(ResultList list) override;
     void appendRow(ResultList list, std::u16string_view text) override;
     std::int16_t rowCount(ResultList list) const override;
@@ -73,7 +77,6 @@ private:
     void onCategoryClicked(int k);
     void onFindClicked();
     void onSelectionChanged();
-    QListWidget* list(ResultList which) const;
 
     Catalog catalog_;
     DialogOpeners dialogs_;
@@ -88,12 +91,12 @@ private:
     QCheckBox* chkSearchDescrs_ = nullptr;
     QCheckBox* chkMatchCase_ = nullptr;
     QPushButton* cmdFind_ = nullptr;
-    QListWidget* lstSmileys_ = nullptr;
+    ResultListBox* lstSmileys_ = nullptr;
     QLabel* lblCountFound_ = nullptr;
     QWidget* picPaneBottom_ = nullptr;
     QLabel* lblStatus_ = nullptr;
-    QListWidget* lstDescrs_ = nullptr;
-    QListWidget* lstCategories_ = nullptr;
+    // lstSmileys' rows, lstDescrs and lstCategories.
+    std::unique_ptr<ResultLists> lists_;
     QMenu* mnuHelp_ = nullptr;
     bool shownOnce_ = false;
 };

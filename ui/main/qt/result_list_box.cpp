@@ -4,26 +4,46 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "result_list_model.h"
+
 namespace grinmark {
+
+ResultListBox::ResultListBox(QWidget* parent) : QListView(parent), rows_(new ResultListModel(this))
+{
+    setModel(rows_);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+int ResultListBox::selectedRow() const
+{
+    const QModelIndexList picked = selectionModel()->selectedIndexes();
+    return picked.isEmpty() ? -1 : picked.first().row();
+}
+
+void ResultListBox::pickCurrent()
+{
+    selectionModel()->select(currentIndex(), QItemSelectionModel::Select);
+}
 
 void ResultListBox::keyPressEvent(QKeyEvent* event)
 {
-    const bool nothingPicked = selectedItems().isEmpty();
+    const bool nothingPicked = !selectionModel()->hasSelection();
     // A list just filled has no current row; the keys move from the first.
-    if (!currentIndex().isValid() && count() > 0)
-        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
-    if (nothingPicked && currentItem() &&
+    if (!currentIndex().isValid() && rows_->rowCount() > 0)
+        selectionModel()->setCurrentIndex(rows_->index(0, 0), QItemSelectionModel::NoUpdate);
+    if (nothingPicked && currentIndex().isValid() &&
         (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-        currentItem()->setSelected(true);
+        pickCurrent();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     // Home on the first row, End on the last: the cursor did not move, but the
     // key still picks the row it stands on.
-    if (nothingPicked && selectedItems().isEmpty() && currentItem() &&
+    if (nothingPicked && !selectionModel()->hasSelection() && currentIndex().isValid() &&
         (event->key() == Qt::Key_Home || event->key() == Qt::Key_End ||
          event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown))
-        currentItem()->setSelected(true);
+        pickCurrent();
 }
 
 void ResultListBox::mousePressEvent(QMouseEvent* event)
@@ -34,14 +54,14 @@ void ResultListBox::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags ResultListBox::selectionCommand(const QModelIndex& index,
                                                                     const QEvent* event) const
 {
     // Ctrl+click on the picked row would leave none picked.
-    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;
     return command;

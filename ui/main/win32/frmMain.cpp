@@ -361,6 +361,9 @@ void frmMain::createControls()
             break;
         }
     }
+    // No key or description is near this long, so a longer text would find
+    // nothing; beyond it a pasted megabyte makes every key crawl.
+    SendMessageW(c.txtFind, EM_SETLIMITTEXT, SEARCH_TEXT_LIMIT, 0);
     AddLeftPaneKeys(c.picLeftPane, c.lblCategories);
     AddCopyMenu(c.lstSmileys, *this);
     const auto lookup = [this](const FormControl& row, int k) { return windowOf(row, k); };
@@ -442,6 +445,9 @@ void frmMain::setLinkColour(std::int16_t k, Colour c)
 {
     SetLabelColour(controls_.lblCategories.at(k), RGB(c.red, c.green, c.blue));
 }
+
+void frmMain::beginListFill() { smileysFill_.begin(controls_.lstSmileys); }
+void frmMain::endListFill() { smileysFill_.end(); }
 
 void frmMain::clearList(ResultList which) { SendMessageW(list(which), LB_RESETCONTENT, 0, 0); }
 

@@ -15,6 +15,7 @@
 
 #include "browse/window_controls.h"
 #include "catalog/catalog.h"
+#include "list_box_fill.h"
 #include "ui/common/form.h"
 #include "ui/dialogs/win32/dialog_openers.h"
 #include "ui/dialogs/win32/open_link.h"
@@ -73,6 +74,8 @@ public:
     // WindowControls
     std::u16string linkTag(std::int16_t k) const override;
     void setLinkColour(std::int16_t k, Colour colour) override;
+    void beginListFill() override;
+    void endListFill() override;
     void clearList(ResultList list) override;
     void appendRow(ResultList list, std::u16string_view text) override;
     std::int16_t rowCount(ResultList list) const override;
@@ -111,6 +114,7 @@ private:
     HWND hwnd_ = nullptr;
     Controls controls_{};
     std::unique_ptr<StripPane> strip_;
+    ListBoxFill smileysFill_;
     std::array<std::u16string, CATEGORY_COUNT> tags_;
     // Every control by its place in the tab order, focus stops or not.
     std::vector<HWND> tabOrder_;
