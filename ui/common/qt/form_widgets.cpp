@@ -45,9 +45,12 @@ void PlaceText(QLabel* label, const FormControl& row, int k)
         label->setWordWrap(row.kind == FormKind::Label);
         label->resize(Twips(box.width), Twips(box.height));
     } else {
-        label->adjustSize();
-        if (box.height > 0)
+        if (box.height > 0) {
             label->setFixedHeight(Twips(box.height));
+            FitWidthToCaption(label);
+        } else {
+            label->adjustSize();
+        }
     }
 }
 
@@ -98,6 +101,13 @@ QWidget* Make(const FormControl& row, QWidget* parent, const QString& caption)
 
 }  // namespace
 
+void FitWidthToCaption(QLabel* label)
+{
+    // Measured as the label's own size hint measures its text, without the
+    // relayout and resize events of adjustSize().
+    label->resize(label->fontMetrics().size(0, label->text()).width(), label->height());
+}
+
 QRect TwipsRect(const TwipsBox& b)
 {
     return QRect(Twips(b.left), Twips(b.top), Twips(b.width), Twips(b.height));
@@ -128,13 +138,21 @@ QWidget* CreateFormControl(const FormControl& row, QWidget* parent, int k,
     if (!w)
         return nullptr;
     w->setObjectName(ObjectNameOf(row, k));
-    if (row.kind != FormKind::Pane)
-        w->setFont(FontOf(row));
+    // A font or colour the control already has from its parent (a link's
+    // underline is its own) is not set again: each costs the start a restyle.
+    if (row.kind != FormKind::Pane) {
+        const QFont font = FontOf(row);
+        if (w->font() != font)
+            w->setFont(font);
+    }
+    const QPalette::ColorRole role =
+        row.kind == FormKind::Line ? QPalette::Window : QPalette::WindowText;
     if (row.colour) {
-        QPalette palette = w->palette();
-        palette.setColor(row.kind == FormKind::Line ? QPalette::Window : QPalette::WindowText,
-                         ToQColor(*row.colour));
-        w->setPalette(palette);
+        if (w->palette().color(role) != ToQColor(*row.colour)) {
+            QPalette palette = w->palette();
+            palette.setColor(role, ToQColor(*row.colour));
+            w->setPalette(palette);
+        }
     } else if (row.kind == FormKind::Line) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
@@ -165,12 +183,7 @@ QWidget* CreateFormImage(const FormControl& row, QWidget* parent, const QPixmap&
     return image;
 }
 
-QWidget* FormWidget(const QWidget* root, const FormControl& row, int k)
-{
-    return root->findChild<QWidget*>(ObjectNameOf(row, k));
-}
-
-void StackByLayer(std::span<const FormControl> rows, QWidget* root)
+void StackByLayer(std::span<const FormControl> rows, const FormLookup& widgetOf)
 {
     std::vector<const FormControl*> order;
     for (const FormControl& row : rows)
@@ -180,16 +193,16 @@ void StackByLayer(std::span<const FormControl> rows, QWidget* root)
     });
     for (const FormControl* row : order)
         for (int k = 0; k < row->count; ++k)
-            if (QWidget* w = FormWidget(root, *row, k))
+            if (QWidget* w = widgetOf(*row, k))
                 w->raise();
 }
 
-void SetTabOrderOf(std::span<const FormControl> rows, QWidget* root)
+void SetTabOrderOf(std::span<const FormControl> rows, const FormLookup& widgetOf)
 {
     std::vector<std::pair<int, QWidget*>> slots;
     for (const FormControl& row : rows)
         for (int k = 0; row.tabIndex >= 0 && k < row.count; ++k)
-            if (QWidget* w = FormWidget(root, row, k); w && (w->focusPolicy() & Qt::TabFocus))
+            if (QWidget* w = widgetOf(row, k); w && (w->focusPolicy() & Qt::TabFocus))
                 slots.emplace_back(row.tabIndex + k, w);
     std::sort(slots.begin(), slots.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

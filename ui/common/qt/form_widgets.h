@@ -5,12 +5,14 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <span>
 #include <string_view>
 
 #include "ui/common/form.h"
 
 class QFont;
+class QLabel;
 class QPixmap;
 class QWidget;
 
@@ -30,15 +32,17 @@ QWidget* CreateFormControl(const FormControl& row, QWidget* parent, int k = 0);
 // A link of a control array takes its caption from the window.
 QWidget* CreateFormControl(const FormControl& row, QWidget* parent, int k,
                            std::u16string_view caption);
+// A label as wide as its caption, as adjustSize() would make it; its height stays.
+void FitWidthToCaption(QLabel* label);
 // A picture at the row's place, at its own size when the row gives no width.
 QWidget* CreateFormImage(const FormControl& row, QWidget* parent, const QPixmap& picture);
 
-// The widget of element k of a row under `root`.
-QWidget* FormWidget(const QWidget* root, const FormControl& row, int k = 0);
+// The widget made for element k of a row, or null where none was made.
+using FormLookup = std::function<QWidget*(const FormControl& row, int k)>;
 
 // Stacks the made controls as their rows' layers say, sibling by sibling.
-void StackByLayer(std::span<const FormControl> rows, QWidget* root);
+void StackByLayer(std::span<const FormControl> rows, const FormLookup& widgetOf);
 // The controls by tab index that take the focus by Tab, in that order.
-void SetTabOrderOf(std::span<const FormControl> rows, QWidget* root);
+void SetTabOrderOf(std::span<const FormControl> rows, const FormLookup& widgetOf);
 
 }  // namespace grinmark

@@ -2,7 +2,6 @@
 #include "frmMain.h"
 
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -10,7 +9,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QtMath>
 
 #include "browse/browse.h"
 #include "result_list_box.h"
@@ -75,8 +73,9 @@ void frmMain::createControls()
     setUpTopPane();
     setUpBottomPane();
     setUpStrip();
-    StackByLayer(MAIN_FORM.controls, client);
-    SetTabOrderOf(MAIN_FORM.controls, client);
+    const auto lookup = [this](const FormControl& row, int k) { return widgetOf(row, k); };
+    StackByLayer(MAIN_FORM.controls, lookup);
+    SetTabOrderOf(MAIN_FORM.controls, lookup);
 }
 
 // Every row of the table, parents before children; the kinds of this window's
@@ -84,11 +83,10 @@ void frmMain::createControls()
 void frmMain::createFromForm(QWidget* client)
 {
     for (const FormControl& row : MAIN_FORM.controls) {
-        QWidget* parent =
-            row.parent.empty() ? client : FormWidget(client, FormRow(MAIN_FORM, row.parent));
+        QWidget* parent = row.parent.empty() ? client : widgetOf(FormRow(MAIN_FORM, row.parent), 0);
         switch (row.kind) {
         case FormKind::List:
-            MakeList(row, parent);
+            made_.push_back({&row, 0, MakeList(row, parent)});
             break;
         case FormKind::HiddenList:
             break;  // rows of text in lists_, never shown: no widget
@@ -96,25 +94,39 @@ void frmMain::createFromForm(QWidget* client)
             Pic_ = new StripPane(client, parent);
             Pic_->setObjectName(ObjectNameOf(row));
             Pic_->setGeometry(TwipsRect(row.box));
+            made_.push_back({&row, 0, Pic_});
             break;
         case FormKind::Image:
-            CreateFormImage(row, parent, Picture(QStringLiteral(":/grinmark/logo.png")));
+            made_.push_back(
+                {&row, 0,
+                 CreateFormImage(row, parent, Picture(QStringLiteral(":/grinmark/logo.png")))});
             break;
         case FormKind::Link:
+            // The links take their colour from the pane as they are made.
+            if (row.colour)
+                SetTextColour(parent, QColor(row.colour->red, row.colour->green, row.colour->blue));
             for (int k = 0; k < row.count; ++k)
-                CreateFormControl(row, parent, k, CATEGORY_NAMES[k]);
+                made_.push_back({&row, k, CreateFormControl(row, parent, k, CATEGORY_NAMES[k])});
             break;
         default:
-            CreateFormControl(row, parent);
+            made_.push_back({&row, 0, CreateFormControl(row, parent)});
             break;
         }
     }
 }
 
+QWidget* frmMain::widgetOf(const FormControl& row, int k) const
+{
+    for (const Made& m : made_)
+        if (m.row == &row && m.k == k)
+            return m.widget;
+    return nullptr;
+}
+
 template <typename T>
 T* frmMain::control(std::string_view name) const
 {
-    return qobject_cast<T*>(FormWidget(centralWidget(), Row(name)));
+    return qobject_cast<T*>(widgetOf(Row(name), 0));
 }
 
 void frmMain::setUpLeftPane()
@@ -124,7 +136,7 @@ void frmMain::setUpLeftPane()
     const FormControl& links = Row("lblCategories");
     for (int k = 0; k < CATEGORY_COUNT; ++k) {
         tags_[k] = CATEGORY_NAMES[k];
-        auto* link = static_cast<LinkLabel*>(FormWidget(centralWidget(), links, k));
+        auto* link = static_cast<LinkLabel*>(widgetOf(links, k));
         connect(link, &LinkLabel::clicked, this, [this, k] { onCategoryClicked(k); });
         lblCategories_[k] = link;
     }
@@ -286,11 +298,8 @@ std::u16string frmMain::caption(std::int16_t n) const
 void frmMain::setCaption(std::int16_t n, std::u16string caption)
 {
     LinkLabel* link = lblCategories_.at(n);
-    const QString text = ToQString(caption);
-    link->setText(text);
-    // As wide as the caption, as adjustSize() would make it, without a second
-    // full layout of the text just to measure it.
-    link->resize(qCeil(QFontMetricsF(link->font()).horizontalAdvance(text)), link->height());
+    link->setText(ToQString(caption));
+    FitWidthToCaption(link);
 }
 
 }  // namespace grinmark

@@ -6,10 +6,12 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "browse/window_controls.h"
 #include "catalog/catalog.h"
 #include "result_lists.h"
+#include "ui/common/form.h"
 #include "ui/dialogs/qt/dialog_openers.h"
 
 class QCheckBox;
@@ -66,6 +68,7 @@ protected:
 private:
     void createControls();
     void createFromForm(QWidget* client);
+    QWidget* widgetOf(const FormControl& row, int k) const;
     template <typename T>
     T* control(std::string_view name) const;
     void setUpLeftPane();
@@ -97,6 +100,13 @@ private:
     QLabel* lblStatus_ = nullptr;
     // lstSmileys' rows, lstDescrs and lstCategories.
     std::unique_ptr<ResultLists> lists_;
+    // The widget made for each row of the window's table, and element k of an array.
+    struct Made {
+        const FormControl* row;
+        int k;
+        QWidget* widget;
+    };
+    std::vector<Made> made_;
     QMenu* mnuHelp_ = nullptr;
     bool shownOnce_ = false;
 };
