@@ -1,17 +1,53 @@
 // SPDX-License-Identifier: MIT
 #include "link_label.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+
+#include "link_accessible.h"
+#include "ui/common/link_palette.h"
 
 namespace grinmark {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
+    InstallLinkAccessibility();
+    // Built as a plain label so far: a screen reader must meet the link.
+    RenewAccessibleInterface(this);
     setTextFormat(Qt::PlainText);
     setCursor(LinkCursor());
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
+}
+
+void LinkLabel::setLinkColour(Colour colour)
+{
+    colour_ = colour;
+    hasColour_ = true;
+    applyLinkColour();
+}
+
+void LinkLabel::applyLinkColour()
+{
+    if (!hasColour_)
+        return;
+    const QWidget* pane = parentWidget() ? parentWidget() : this;
+    const QColor back = pane->palette().color(pane->backgroundRole());
+    const Colour shade = LinkColourOn(
+        colour_,
+        Colour{std::uint8_t(back.red()), std::uint8_t(back.green()), std::uint8_t(back.blue())});
+    const QColor wanted(shade.red, shade.green, shade.blue);
+    if (palette().color(QPalette::WindowText) != wanted)
+        SetTextColour(this, wanted);
+}
+
+void LinkLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // The pane behind may have turned dark or light.
+    if (event->type() == QEvent::PaletteChange)
+        applyLinkColour();
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)

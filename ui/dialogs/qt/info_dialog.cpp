@@ -66,7 +66,8 @@ LinkLabel* InfoDialog::addLink(const char* name, std::u16string_view text, const
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->setFont(font);
     link->setToolTip(toolTip);
-    SetTextColour(link, colour);
+    link->setLinkColour(Colour{std::uint8_t(colour.red()), std::uint8_t(colour.green()),
+                               std::uint8_t(colour.blue())});
     link->move(Twips(left), Twips(top));
     if (width > 0)
         link->resize(Twips(width), Twips(height));

@@ -14,7 +14,12 @@
 #include <limits>
 
 #include "browse/browse.h"
+#include "copy_menu.h"
+#include "found_count_notice.h"
+#include "left_pane.h"
+#include "menu_bar_keys.h"
 #include "result_list_box.h"
+#include "row_description.h"
 #include "strip_pane.h"
 #include "ui/common/qt/fonts.h"
 #include "ui/common/qt/link_label.h"
@@ -74,6 +79,7 @@ frmMain::frmMain(LinkOpener openLink) : dialogs_(std::move(openLink))
                    Qt::WindowCloseButtonHint);
     createControls();
     createMenu();
+    addKeyboardAndScreenReaderHelps();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load: the catalog, then the counts on the links.
@@ -84,6 +90,16 @@ frmMain::frmMain(LinkOpener openLink) : dialogs_(std::move(openLink))
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::addKeyboardAndScreenReaderHelps()
+{
+    new LeftPaneKeyboard(picLeftPane_, {lblCategories_.begin(), lblCategories_.end()});
+    new CopyMenu(lstSmileys_,
+                 [this](int row) { return rowText(ResultList::Descrs, std::int16_t(row)); });
+    auto* notice = new FoundCountNotice(lblCountFound_);
+    connect(this, &frmMain::findClicked, notice, &FoundCountNotice::tell);
+    KeepEnterInActiveMenuBar(menuBar());
+}
 
 void frmMain::createControls()
 {
@@ -102,7 +118,7 @@ void frmMain::createControls()
         link->setFont(DialogFont(false, true));
         link->move(Twips(60), Twips(720 + 210 * k));
         link->setFixedHeight(Twips(195));
-        SetTextColour(link, QColor(0, 0, 255));
+        link->setLinkColour(LINK_BLUE);
         link->adjustSize();
         connect(link, &LinkLabel::clicked, this, [this, k] { onCategoryClicked(k); });
         lblCategories_[k] = link;
@@ -153,7 +169,8 @@ void frmMain::createControls()
     lblStatus_->setTextFormat(Qt::PlainText);
     lblStatus_->setWordWrap(true);
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblStatus_->setAccessibleName(QStringLiteral("Описание"));
+    // Read by its text; what the line is for comes after it.
+    lblStatus_->setAccessibleDescription(QStringLiteral("Описание"));
 
     // Row stores parallel to lstSmileys; never shown, never focused.
     lstDescrs_ = MakeList(client, "lstDescrs", TwipsRect(3420, 1860, 1245, 450));
@@ -254,16 +271,15 @@ QListWidget* frmMain::list(ResultList which) const
 
 std::u16string frmMain::linkTag(std::int16_t k) const { return tags_.at(k); }
 
-void frmMain::setLinkColour(std::int16_t k, Colour c)
-{
-    SetTextColour(lblCategories_.at(k), QColor(c.red, c.green, c.blue));
-}
+void frmMain::setLinkColour(std::int16_t k, Colour c) { lblCategories_.at(k)->setLinkColour(c); }
 
 void frmMain::clearList(ResultList which) { list(which)->clear(); }
 
 void frmMain::appendRow(ResultList which, std::u16string_view text)
 {
     list(which)->addItem(ToQString(text));
+    if (which == ResultList::Descrs)
+        SetRowDescription(lstSmileys_, rowCount(ResultList::Descrs) - 1, text);
 }
 
 std::int16_t frmMain::rowCount(ResultList which) const

@@ -62,6 +62,7 @@ protected:
 private:
     void createControls();
     void createMenu();
+    void addKeyboardAndScreenReaderHelps();
     void onCategoryClicked(int k);
     void onFindClicked();
     void onSelectionChanged();

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// Return and Enter belong to the menu bar once Alt has made it active: they
+// open the highlighted menu instead of reaching the window's own Enter.
+#pragma once
+
+class QMenuBar;
+
+namespace grinmark {
+
+void KeepEnterInActiveMenuBar(QMenuBar* menuBar);
+
+}  // namespace grinmark

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// A row of the emoticon list carries its entry's description for a screen
+// reader, read after the emoticon as the row gets the focus.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+class QAbstractItemView;
+
+namespace grinmark {
+
+// The description as one spoken phrase: its lines joined by commas.
+QString SpokenDescription(std::u16string_view description);
+
+void SetRowDescription(QAbstractItemView* list, int row, std::u16string_view description);
+
+}  // namespace grinmark
