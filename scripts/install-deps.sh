@@ -13,6 +13,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox x11-utils xdotool
   xdg-utils
+  at-spi2-core dbus-daemon python3-pyatspi
 )
 if [ "${1:-}" = windows ]; then
   packages+=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix

@@ -47,15 +47,30 @@ if os.environ.get(INSIDE) != "1":
     start_session()
 
 import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 
 DEADLINE = 10.0
 failures = []
+focus = {"now": None}
+
+
+def on_focus(event):
+    # A screen reader follows the focus by these events, as this test does.
+    if event.detail1 == 1:
+        focus["now"] = event.source
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
 
 
 def wait_for(what, probe):
-    """Polls probe until it returns something true; None after the deadline."""
+    """Polls probe, handling the bus's events, until it returns something true."""
     end = time.monotonic() + DEADLINE
     while True:
+        pump()
         try:
             value = probe()
         except Exception:  # the tree is still being built
@@ -64,7 +79,7 @@ def wait_for(what, probe):
             if not value:
                 failures.append(f"timed out waiting for {what}")
             return value
-        time.sleep(0.05)
+        time.sleep(0.02)
 
 
 def check(what, got, expected):
@@ -79,34 +94,28 @@ def fresh(obj):
     return obj
 
 
-def walk(obj):
-    yield obj
-    for i in range(fresh(obj).childCount):
-        child = obj.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def focused(root):
-    """The innermost focused object: a row within the list, a link within the pane."""
-    found = None
-    for obj in walk(root):
-        if fresh(obj).getState().contains(pyatspi.STATE_FOCUSED):
-            found = obj
-    return found
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
-
-
 def role(obj):
-    return fresh(obj).getRoleName()
+    return fresh(obj).getRoleName() if obj is not None else None
+
+
+def focused_as(expected_role, name=None):
+    """The focused object, once it is of the role (and name) expected."""
+    def probe():
+        now = focus["now"]
+        if now is None or role(now) != expected_role or (name is not None and now.name != name):
+            return None
+        return now if fresh(now).getState().contains(pyatspi.STATE_FOCUSED) else None
+    return wait_for(f"focus on the {expected_role} {name or ''}", probe)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
 
 
 def main(program):
     openbox = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL) \
         if shutil.which("openbox") else None
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     app_process = subprocess.Popen([program])
     try:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -119,27 +128,35 @@ def main(program):
         pane = next(c for c in client if c.name == "Категории")
         smileys = next(c for c in client if role(c) == "list" and c.name == "Смайлики")
         notice = next(c for c in client if role(c) == "notification")
-        status = next(o for o in walk(client)
-                      if role(o) == "label" and o.description == "Описание")
+        bottom = [c for c in client if role(c) == "filler" and c.childCount == 1]
+        status = next(c.getChildAtIndex(0) for c in bottom
+                      if c.getChildAtIndex(0).description == "Описание")
+        top = next(c for c in client if role(c) == "filler" and c.childCount == 5)
+        search_box = next(c for c in top if role(c) == "text")
         links = [c for c in pane if role(c) == "link"]
         check("links in the left pane", len(links), 15)
-        wait_for("the search box focused", lambda: role(focused(frame)) == "text")
 
         # A link's one action browses its category, as a click does.
         action = links[5].queryAction()
         check("a link's actions", [action.getName(i) for i in range(action.nActions)], ["Press"])
         action.doAction(0)
-        rows = wait_for("category 5 listed", lambda: fresh(smileys).childCount == 72 or None)
+        wait_for("category 5 listed", lambda: fresh(smileys).childCount == 72)
         check("rows after the action of link 5", fresh(smileys).childCount, 72)
 
-        # Into the list and down to "8:-)": the row speaks its description, the
+        # Into the list and down to "8:-)": the row tells its description, the
         # description line shows it.
-        keys("Tab", "Tab", "Tab", "Tab")
-        wait_for("the list focused", lambda: focused(frame) and
-                 role(focused(frame)) in ("list item", "table cell", "list"))
-        keys("Down", "Down", "Down", "Down", "Down", "Down", "Down")
-        row = wait_for("row 6 focused", lambda: (lambda f: f if f and f.name == "8:-)" else None)(
-            focused(smileys)))
+        search_box.queryComponent().grabFocus()
+        focused_as("text")
+        for stop in ("check box", "check box", "push button", "list"):
+            key("Tab")
+            focused_as(stop)
+        key("Down")  # picks the first row
+        wait_for("the first row picked",
+                 lambda: fresh(status).name == "Улыбающаяся девушка с кудрявыми волосами")
+        row = None
+        for name in ("»:-)", "::-)", "B:-)", ":-($)", "=):-)", "8:-)"):
+            key("Down")
+            row = focused_as("list item", name)
         if row:
             check("focused row's name", row.name, "8:-)")
             check("focused row's description", fresh(row).description,
@@ -149,27 +166,28 @@ def main(program):
 
         # A search tells its count through the notification, and the focus
         # stays in the search box.
-        search_box = next(o for o in walk(client) if role(o) == "text")
         search_box.queryComponent().grabFocus()
-        wait_for("the search box focused", lambda: role(focused(frame)) == "text")
-        keys("plus", "minus", "colon", "minus", "parenright", "Return")
+        focused_as("text")
+        for name in ("plus", "minus", "colon", "minus", "parenright", "Return"):
+            key(name)
         wait_for("the notice shown",
                  lambda: fresh(notice).getState().contains(pyatspi.STATE_SHOWING))
         check("notice after a search", fresh(notice).name, "Найдено 2 смайлика")
-        check("role of the focus after the search", role(focused(frame)), "text")
+        check("focus after the search", role(focus["now"]), "text")
 
         # Tab to the left pane: the marked link is the focused object; Down
         # moves it, Space browses it.
-        keys("Tab", "Tab", "Tab", "Tab", "Tab")
-        mark = wait_for("a link focused", lambda: (lambda f: f if f and role(f) == "link"
-                                                   else None)(focused(frame)))
+        for stop in ("check box", "check box", "push button", "list"):
+            key("Tab")
+            focused_as(stop)
+        key("Tab")
+        mark = focused_as("link")
         check("marked link when the pane takes the focus", mark and mark.name, links[5].name)
-        keys("Down")
-        mark = wait_for("the next link focused", lambda: (lambda f: f if f and f.name == links[6].name
-                                                          else None)(focused(frame)))
+        key("Down")
+        mark = focused_as("link", links[6].name)
         check("marked link after Down", mark and mark.name, links[6].name)
-        keys("space")
-        wait_for("category 6 listed", lambda: fresh(smileys).childCount == 55 or None)
+        key("space")
+        wait_for("category 6 listed", lambda: fresh(smileys).childCount == 55)
         check("rows after Space on link 6", fresh(smileys).childCount, 55)
     finally:
         app_process.terminate()
