@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 SKIP = 77
 INSIDE = "GRINMARK_A11Y_SESSION"
@@ -40,7 +41,7 @@ def start_session():
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         command = ["xvfb-run", "-a", "-s", "-screen 0 800x600x24 -dpi 96",
                    "dbus-run-session", "--", sys.executable, *sys.argv]
-        sys.exit(subprocess.call(command, env=env, stderr=subprocess.DEVNULL))
+        sys.exit(subprocess.call(command, env=env))
 
 
 if os.environ.get(INSIDE) != "1":
@@ -150,10 +151,12 @@ def main(program):
         for stop in ("check box", "check box", "push button", "list"):
             key("Tab")
             focused_as(stop)
-        key("Down")  # picks the first row
-        wait_for("the first row picked",
+        key("Down")  # picks the row the cursor stands on: told as a focus on it
+        row = focused_as("list item", "&:-)")
+        check("first row picked", row and fresh(row).description,
+              "Улыбающаяся девушка с кудрявыми волосами")
+        wait_for("the first row's description shown",
                  lambda: fresh(status).name == "Улыбающаяся девушка с кудрявыми волосами")
-        row = None
         for name in ("»:-)", "::-)", "B:-)", ":-($)", "=):-)", "8:-)"):
             key("Down")
             row = focused_as("list item", name)
@@ -189,6 +192,9 @@ def main(program):
         key("space")
         wait_for("category 6 listed", lambda: fresh(smileys).childCount == 55)
         check("rows after Space on link 6", fresh(smileys).childCount, 55)
+    except Exception:
+        traceback.print_exc()
+        failures.append("the tree is not as a screen reader needs it")
     finally:
         app_process.terminate()
         app_process.wait()

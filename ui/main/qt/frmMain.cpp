@@ -99,6 +99,7 @@ void frmMain::addKeyboardAndScreenReaderHelps()
     auto* notice = new FoundCountNotice(lblCountFound_);
     connect(this, &frmMain::findClicked, notice, &FoundCountNotice::tell);
     KeepEnterInActiveMenuBar(menuBar());
+    TellPicksInPlace(lstSmileys_);
 }
 
 void frmMain::createControls()
