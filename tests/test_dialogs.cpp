@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The About and the other-programs dialogs, driven through their real widgets.
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "qt_u16.h"
+#include "ui/common/link_palette.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/dialogs/maker.h"
 #include "ui/dialogs/qt/dialog_openers.h"
@@ -357,6 +359,47 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QVERIFY(VisibleWindows() == windowsBefore);
         QVERIFY(!QApplication::activeModalWidget());
+
+        // A screen reader meets a link it can press, and the press opens it.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), caption);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(requests.size(), std::size_t{2});
+        QCOMPARE(Q(requests[1].link), requested);
+    }
+
+    // On a dark palette the links take lighter shades that read at 4.5:1 on
+    // the dialog; back on the light palette, their own colours exactly.
+    void linksOnADarkPalette_data() { links_data(); }
+    void linksOnADarkPalette()
+    {
+        QFETCH(Which, which);
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+        QDialog* dialog = openActive(which);
+        QVERIFY(dialog);
+        auto* link = dialog->findChild<LinkLabel*>(name);
+        const auto rgb = [](const QColor& c) {
+            return Colour{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+        };
+        QApplication::setPalette(dark);
+        QTRY_VERIFY(IsDarkPane(rgb(dialog->palette().color(QPalette::Window))));
+        const QColor shade = link->palette().color(QPalette::WindowText);
+        QVERIFY2(Contrast(rgb(shade), rgb(dialog->palette().color(QPalette::Window))) >=
+                     READABLE_CONTRAST,
+                 qPrintable(shade.name()));
+        QVERIFY(shade != colour);
+        QApplication::setPalette(light);
+        QTRY_VERIFY(!IsDarkPane(rgb(dialog->palette().color(QPalette::Window))));
+        QCOMPARE(link->palette().color(QPalette::WindowText), colour);
     }
 
     void noCaptionIsClipped_data()
