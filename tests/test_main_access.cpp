@@ -224,6 +224,11 @@ private Q_SLOTS:
         QAccessibleInterface* status =
             QAccessible::queryAccessibleInterface(control<QLabel>("lblStatus"));
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("С бантиком\nМаленькая девочка"));
+        QAccessibleTextInterface* shown = status->textInterface();
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()),
+                 QStringLiteral("С бантиком\nМаленькая девочка"));
+        QCOMPARE(status->text(QAccessible::Description), QStringLiteral("Описание"));
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(smileys());
         QAccessibleInterface* row = list->focusChild();
         QVERIFY(row);

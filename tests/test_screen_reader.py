@@ -166,6 +166,9 @@ def main(program):
                   "С бантиком, Маленькая девочка")
         wait_for("the description shown", lambda: fresh(status).name != "")
         check("description line's name", fresh(status).name, "С бантиком\nМаленькая девочка")
+        shown = fresh(status).queryText()
+        check("description line's text", shown.getText(0, shown.characterCount),
+              "С бантиком\nМаленькая девочка")
 
         # A search tells its count through the notification, and the focus
         # stays in the search box.

@@ -22,6 +22,7 @@
 #include "row_description.h"
 #include "strip_pane.h"
 #include "ui/common/qt/fonts.h"
+#include "ui/common/qt/label_text_accessible.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/common/qt/qt_text.h"
 #include "ui/common/twips.h"
@@ -100,6 +101,8 @@ void frmMain::addKeyboardAndScreenReaderHelps()
     connect(this, &frmMain::findClicked, notice, &FoundCountNotice::tell);
     KeepEnterInActiveMenuBar(menuBar());
     TellPicksInPlace(lstSmileys_);
+    ExposeLabelText(lblStatus_);
+    ExposeLabelText(lblCountFound_);
 }
 
 void frmMain::createControls()
