@@ -20,6 +20,7 @@
 #include "qt_u16.h"
 #include "ui/common/link_palette.h"
 #include "ui/common/qt/link_label.h"
+#include "ui/common/qt/spoken_notice.h"
 #include "ui/main/copy_texts.h"
 #include "ui/main/qt/found_count_notice.h"
 #include "ui/main/qt/frmMain.h"
@@ -287,6 +288,12 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), emoticon);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), Q(COPIED_EMOTICON_TIP));
+        // A screen reader hears the same note.
+        auto* notice = window->findChild<SpokenNotice*>(QStringLiteral("lstSmileysCopyNotice"));
+        QVERIFY(notice && notice->isVisible());
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(said->role(), QAccessible::Notification);
+        QCOMPARE(said->text(QAccessible::Name), Q(COPIED_EMOTICON_TIP));
         // Nothing else of the window changed.
         QCOMPARE(window->selectedRow(), row);
         QCOMPARE(control<QLabel>("lblStatus")->text(), status);

@@ -128,7 +128,7 @@ def main(program):
         client = next(c for c in frame if role(c) == "filler")
         pane = next(c for c in client if c.name == "Категории")
         smileys = next(c for c in client if role(c) == "list" and c.name == "Смайлики")
-        notice = next(c for c in client if role(c) == "notification")
+        notices = [c for c in client if role(c) == "notification"]
         bottom = [c for c in client if role(c) == "filler" and c.childCount == 1]
         status = next(c.getChildAtIndex(0) for c in bottom
                       if c.getChildAtIndex(0).description == "Описание")
@@ -170,15 +170,21 @@ def main(program):
         check("description line's text", shown.getText(0, shown.characterCount),
               "С бантиком\nМаленькая девочка")
 
+        # Ctrl+C copies the pick; the note that says so is told as well.
+        key("ctrl+c")
+        copied = wait_for("the copy told", lambda: [
+            n.name for n in notices if fresh(n).getState().contains(pyatspi.STATE_SHOWING)])
+        check("notifications shown after Ctrl+C", copied, ["Смайлик скопирован"])
+
         # A search tells its count through the notification, and the focus
         # stays in the search box.
         search_box.queryComponent().grabFocus()
         focused_as("text")
         for name in ("plus", "minus", "colon", "minus", "parenright", "Return"):
             key(name)
-        wait_for("the notice shown",
-                 lambda: fresh(notice).getState().contains(pyatspi.STATE_SHOWING))
-        check("notice after a search", fresh(notice).name, "Найдено 2 смайлика")
+        shown = wait_for("the count told", lambda: "Найдено 2 смайлика" in [
+            n.name for n in notices if fresh(n).getState().contains(pyatspi.STATE_SHOWING)])
+        check("count told after a search", shown, True)
         check("focus after the search", role(focus["now"]), "text")
 
         # Tab to the left pane: the marked link is the focused object; Down

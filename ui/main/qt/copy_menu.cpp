@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "ui/common/qt/qt_text.h"
+#include "ui/common/qt/spoken_notice.h"
 #include "ui/main/copy_texts.h"
 
 namespace grinmark {
@@ -30,6 +31,11 @@ CopyMenu::CopyMenu(QAbstractItemView* list, std::function<std::u16string(int row
 {
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
+    // Beside the list: a tooltip is not read out, so the note is told too.
+    notice_ = new SpokenNotice(list_->parentWidget());
+    notice_->setObjectName(QStringLiteral("lstSmileysCopyNotice"));
+    notice_->move(list_->pos());
+    notice_->stackUnder(list_);
 }
 
 QString CopyMenu::ClipboardText(std::u16string_view description)
@@ -60,6 +66,7 @@ void CopyMenu::confirm(const QModelIndex& row, std::u16string_view tip)
     const QRect rect = list_->visualRect(row);
     const QPoint at = list_->viewport()->mapToGlobal(rect.bottomLeft() + QPoint(rect.height(), 0));
     QToolTip::showText(at, ToQString(tip), list_->viewport(), rect, 1500);
+    notice_->say(ToQString(tip));
 }
 
 void CopyMenu::openMenu(const QModelIndex& row, const QPoint& globalPos)

@@ -15,6 +15,8 @@ class QPoint;
 
 namespace grinmark {
 
+class SpokenNotice;
+
 class CopyMenu final : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +37,7 @@ private:
     void openMenu(const QModelIndex& row, const QPoint& globalPos);
 
     QAbstractItemView* list_;
+    SpokenNotice* notice_;
     std::function<std::u16string(int)> descriptionOf_;
 };
 

@@ -1,29 +1,24 @@
 // SPDX-License-Identifier: MIT
-// Tells a screen reader the count line after a search without moving the
-// focus: an object of role Notification, drawn as nothing, that holds the line
-// and is shown anew after each search (a screen reader speaks a notification
-// when it appears, not a label whose text changes).
+// Tells a screen reader the count line after a search, without moving the focus.
 #pragma once
 
-#include <QWidget>
+#include "ui/common/qt/spoken_notice.h"
 
 class QLabel;
 
 namespace grinmark {
 
-class FoundCountNotice final : public QWidget {
+class FoundCountNotice final : public SpokenNotice {
     Q_OBJECT
 public:
     // Stands behind countLine, as its sibling, and repeats its text.
     explicit FoundCountNotice(QLabel* countLine);
 
-    QString text() const { return text_; }
     // Takes the count line's text now and announces it.
     void tell();
 
 private:
     QLabel* countLine_;
-    QString text_;
 };
 
 }  // namespace grinmark
