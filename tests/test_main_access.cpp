@@ -397,6 +397,26 @@ private Q_SLOTS:
         QCOMPARE(finds.count(), 1);
     }
 
+    // With a screen reader listening to keys, Qt delivers each key a second
+    // time, not spontaneous; a bare Alt must still leave the menu bar active.
+    void altDeliveredAgainKeepsTheMenuBarActive()
+    {
+        QSignalSpy finds(window.get(), &frmMain::findClicked);
+        QWindow* handle = window->windowHandle();
+        QTest::keyPress(handle, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(handle, Qt::Key_Alt);
+        QTRY_VERIFY(window->menuBar()->hasFocus());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+        QApplication::processEvents();
+        QVERIFY(window->menuBar()->hasFocus());
+        QTest::keyClick(handle, Qt::Key_Return);
+        QTRY_COMPARE(openPopup(), control<QMenu>("mnuHelp"));
+        QCOMPARE(finds.count(), 0);
+    }
+
     void darkPaletteKeepsLinksReadable()
     {
         QApplication::setPalette(DarkPalette());

@@ -111,12 +111,22 @@ def focused_as(expected_role, name=None):
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
+    # Answer Qt's question about the key while it waits.
+    end = time.monotonic() + 0.2
+    while time.monotonic() < end:
+        pump()
+        time.sleep(0.01)
 
 
 def main(program):
     openbox = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL) \
         if shutil.which("openbox") else None
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    # Listening to keys as a screen reader does makes Qt hold each key back,
+    # ask, and deliver it again; the window must work the same that way.
+    pyatspi.Registry.registerKeystrokeListener(
+        lambda event: False, mask=pyatspi.allModifiers(),
+        kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT), synchronous=True)
     app_process = subprocess.Popen([program])
     try:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -201,6 +211,18 @@ def main(program):
         key("space")
         wait_for("category 6 listed", lambda: fresh(smileys).childCount == 55)
         check("rows after Space on link 6", fresh(smileys).childCount, 55)
+
+        # A tap of Alt makes the menu bar active; Return opens its menu and
+        # searches nothing.
+        key("alt")
+        item = focused_as("menu item", "?")
+        check("focus after Alt", item and item.name, "?")
+        key("Return")
+        item = focused_as("menu item")
+        check("focus after Alt, Return", item and item.name, "Другие Продукты")
+        check("rows after Alt, Return", fresh(smileys).childCount, 55)
+        key("Escape")
+        key("Escape")
     except Exception:
         traceback.print_exc()
         failures.append("the tree is not as a screen reader needs it")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "menu_bar_keys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -27,11 +28,36 @@ protected:
     }
 };
 
+// While a screen reader listens to keys, Qt holds each key event back, asks
+// the reader, then delivers a copy: not spontaneous and without a time stamp.
+// A bare Alt delivered twice would make the menu bar active and at once
+// inactive again (or the other way round), so the copies of Alt are dropped.
+class AltOnlyOnce final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return key->key() == Qt::Key_Alt && !event->spontaneous() && key->timestamp() == 0;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
 }  // namespace
 
 void KeepEnterInActiveMenuBar(QMenuBar* menuBar)
 {
     menuBar->installEventFilter(new EnterInMenuBar(menuBar));
+    QCoreApplication::instance()->installEventFilter(new AltOnlyOnce(menuBar));
 }
 
 }  // namespace grinmark
