@@ -372,8 +372,10 @@ private Q_SLOTS:
         QCOMPARE(Q(requests[1].link), requested);
     }
 
-    // On a dark palette the links take lighter shades that read at 4.5:1 on
-    // the dialog; back on the light palette, their own colours exactly.
+    // On a dark palette the other-programs dialog's links take lighter shades
+    // that read at 4.5:1 on it; the About dialog's stand on its picture, which
+    // stays light, and keep their colour. Back on the light palette, the
+    // links' own colours exactly.
     void linksOnADarkPalette_data() { links_data(); }
     void linksOnADarkPalette()
     {
@@ -391,15 +393,19 @@ private Q_SLOTS:
             return Colour{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
         };
         QApplication::setPalette(dark);
-        QTRY_VERIFY(IsDarkPane(rgb(dialog->palette().color(QPalette::Window))));
-        const QColor shade = link->palette().color(QPalette::WindowText);
-        QVERIFY2(Contrast(rgb(shade), rgb(dialog->palette().color(QPalette::Window))) >=
-                     READABLE_CONTRAST,
-                 qPrintable(shade.name()));
-        QVERIFY(shade != colour);
+        QTRY_COMPARE(dialog->palette().color(QPalette::WindowText), QColor(240, 240, 240));
+        const Colour back = rgb(link->palette().color(QPalette::Window));
+        const Colour shade = rgb(link->palette().color(QPalette::WindowText));
+        QCOMPARE(IsDarkPane(back), which == Which::Others);
+        if (which == Which::Others) {
+            QVERIFY2(Contrast(shade, back) >= READABLE_CONTRAST,
+                     qPrintable(QString::number(Contrast(shade, back))));
+            QVERIFY(shade != rgb(colour));
+        } else {
+            QVERIFY(shade == rgb(colour));
+        }
         QApplication::setPalette(light);
-        QTRY_VERIFY(!IsDarkPane(rgb(dialog->palette().color(QPalette::Window))));
-        QCOMPARE(link->palette().color(QPalette::WindowText), colour);
+        QTRY_COMPARE(link->palette().color(QPalette::WindowText), colour);
     }
 
     void noCaptionIsClipped_data()

@@ -361,7 +361,8 @@ private Q_SLOTS:
         pickRow(10);
         smileys()->setFocus();
         // What the window system sends for the Menu key or Shift+F10.
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  smileys()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(smileys(), &menuKey);
         QTRY_VERIFY(openPopup());
         QTest::keyClick(openPopup(), Qt::Key_Down);

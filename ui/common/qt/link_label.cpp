@@ -32,8 +32,9 @@ void LinkLabel::applyLinkColour()
 {
     if (!hasColour_)
         return;
-    const QWidget* pane = parentWidget() ? parentWidget() : this;
-    const QColor back = pane->palette().color(pane->backgroundRole());
+    // The label paints no background of its own: its Window colour is the
+    // pane's behind it (unless the owner says the link stands on something else).
+    const QColor back = palette().color(QPalette::Window);
     const Colour shade = LinkColourOn(
         colour_,
         Colour{std::uint8_t(back.red()), std::uint8_t(back.green()), std::uint8_t(back.blue())});

@@ -20,6 +20,24 @@ const QColor BLUE(0, 0, 255);
 const QColor MAGENTA(255, 0, 255);
 const QColor GREY(128, 128, 128);
 const QColor WHITE(255, 255, 255);
+
+QColor AverageColour(const QPixmap& picture, const QRect& area)
+{
+    const QImage image = picture.toImage();
+    const QRect inside = area.intersected(image.rect());
+    qint64 red = 0, green = 0, blue = 0, count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+            ++count;
+        }
+    if (count == 0)
+        return QColor(255, 255, 255);
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
 }  // namespace
 
 frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
@@ -50,6 +68,15 @@ frmAbout::frmAbout(QWidget* owner, LinkOpener opener)
         SetTextColour(label, BLUE);
     connect(lblWWW, &LinkLabel::clicked, this, [this] { openLink(MAKER_WEB_ADDRESS); });
     connect(lblEMail, &LinkLabel::clicked, this, [this] { openLink(MAIL_LINK); });
+
+    // The links stand on the picture, whatever the palette: the picture's own
+    // colour under them is the pane they must read against.
+    const QColor underLinks = AverageColour(picture_, lblWWW->geometry() | lblEMail->geometry());
+    for (LinkLabel* link : {lblWWW, lblEMail}) {
+        QPalette onPicture = link->palette();
+        onPicture.setColor(QPalette::Window, underLinks);
+        link->setPalette(onPicture);
+    }
 
     // Centred on the screen every time it is created; an explicit position also
     // keeps QDialog from centring it over the main window instead. The frame is
