@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QSignalBlocker>
 
 #include "ui/common/qt/qt_text.h"
 
@@ -28,6 +29,10 @@ QString SpokenDescription(std::u16string_view description)
 void SetRowDescription(QAbstractItemView* list, int row, std::u16string_view description)
 {
     QAbstractItemModel* model = list->model();
+    // A screen reader asks for the role when it needs it and no view paints
+    // it, so there is nobody to tell of the change (telling costs a third of
+    // a search's time).
+    const QSignalBlocker quiet(model);
     model->setData(model->index(row, 0), SpokenDescription(description),
                    Qt::AccessibleDescriptionRole);
 }
