@@ -360,7 +360,7 @@ private Q_SLOTS:
         browse(1);
         pickRow(10);
         smileys()->setFocus();
-        // What the window system sends for the Menu key or Shift+F10.
+        // What the window system sends for the Menu key.
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                   smileys()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(smileys(), &menuKey);
@@ -372,6 +372,13 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("В наручниках\nОскалил зубы\nОдел вставную челюсть\n"
                                 "С густыми усами\nМолчит"));
+        // Shift+F10 opens it too.
+        QTest::keyClick(smileys(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(openPopup());
+        QTest::keyClick(openPopup(), Qt::Key_Down);
+        QTest::keyClick(openPopup(), Qt::Key_Return);
+        QTRY_VERIFY(!openPopup());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(":-#"));
     }
 
     void enterInTheActiveMenuBarOpensTheMenu()

@@ -95,7 +95,14 @@ void CopyMenu::openMenu(const QModelIndex& row, const QPoint& globalPos)
 bool CopyMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched == list_) {
-        if (!IsCopyKey(static_cast<QKeyEvent*>(event)))
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Shift+F10 stands in for the Menu key, which many keyboards lack.
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            if (const QModelIndex row = pickedRow(); row.isValid())
+                openMenu(row, list_->viewport()->mapToGlobal(list_->visualRect(row).center()));
+            return true;
+        }
+        if (!IsCopyKey(key))
             return false;
         if (const QModelIndex row = pickedRow(); row.isValid())
             copyEmoticon(row);
