@@ -236,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(row->text(QAccessible::Name), QStringLiteral("8:-)"));
         QCOMPARE(row->text(QAccessible::Description),
                  QStringLiteral("С бантиком, Маленькая девочка"));
-        // Lines of their own stop take no comma.
+        // Every line break becomes a pause.
         browse(1);
         pickRow(10);  // ":-#", five lines
         QCOMPARE(list->focusChild()->text(QAccessible::Description),

@@ -11,35 +11,20 @@ namespace grinmark {
 
 QString SpokenDescription(std::u16string_view description)
 {
-    const QStringList lines = ToQString(description).split(QLatin1String("\r\n"));
-    QString spoken;
-    for (const QString& line : lines) {
-        if (!spoken.isEmpty()) {
-            // A line that ends in its own stop needs no comma after it.
-            const QChar last = spoken.back();
-            spoken += QStringView(u".,!?;:\u2026").contains(last) ? u' ' : u',';
-            if (spoken.back() == u',')
-                spoken += u' ';
-        }
-        spoken += line;
-    }
-    return spoken;
+    return ToQString(description).replace(QLatin1String("\r\n"), QLatin1String(", "));
 }
 
 void SetRowDescription(QAbstractItemView* list, int row, std::u16string_view description)
 {
     QAbstractItemModel* model = list->model();
     // A screen reader asks for the role when it needs it and no view paints
-    // it, so there is nobody to tell of the change (telling costs a third of
-    // a search's time).
+    // it, so there is nobody to tell of the change; telling would slow every
+    // fill of the list.
     const QSignalBlocker quiet(model);
     model->setData(model->index(row, 0), SpokenDescription(description),
                    Qt::AccessibleDescriptionRole);
 }
 
-}  // namespace grinmark
-
-namespace grinmark {
 namespace {
 
 class PickTeller final : public QObject {

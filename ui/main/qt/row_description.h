@@ -15,10 +15,6 @@ QString SpokenDescription(std::u16string_view description);
 
 void SetRowDescription(QAbstractItemView* list, int row, std::u16string_view description);
 
-}  // namespace grinmark
-
-namespace grinmark {
-
 // A pick that leaves the list's cursor where it was (the first Down in a list
 // just filled picks the row the cursor already stands on) changes no focus, so
 // a screen reader would say nothing of the row: tell it as a focus change.
