@@ -18,6 +18,7 @@ packages=(
   xdg-utils
   appstream appstream-compose desktop-file-utils
   clang libclang-rt-14-dev
+  at-spi2-core dbus-daemon python3-pyatspi
 )
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file lintian man-db)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The About and the other-programs dialogs, driven through their real widgets.
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "caption_fits.h"
 #include "qt_u16.h"
+#include "ui/common/link_palette.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/dialogs/dialog_forms.h"
 #include "ui/dialogs/maker.h"
@@ -363,6 +365,53 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QVERIFY(VisibleWindows() == windowsBefore);
         QVERIFY(!QApplication::activeModalWidget());
+
+        // A screen reader meets a link it can press, and the press opens it.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), caption);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(requests.size(), std::size_t{2});
+        QCOMPARE(Q(requests[1].link), requested);
+    }
+
+    // On a dark palette the other-programs dialog's links take lighter shades
+    // that read at 4.5:1 on it; the About dialog's stand on its picture, which
+    // stays light, and keep their colour. Back on the light palette, the
+    // links' own colours exactly.
+    void linksOnADarkPalette_data() { links_data(); }
+    void linksOnADarkPalette()
+    {
+        QFETCH(Which, which);
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+        QDialog* dialog = openActive(which);
+        QVERIFY(dialog);
+        auto* link = dialog->findChild<LinkLabel*>(name);
+        const auto rgb = [](const QColor& c) {
+            return Colour{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+        };
+        QApplication::setPalette(dark);
+        QTRY_COMPARE(dialog->palette().color(QPalette::WindowText), QColor(240, 240, 240));
+        const Colour back = rgb(link->palette().color(QPalette::Window));
+        const Colour shade = rgb(link->palette().color(QPalette::WindowText));
+        QCOMPARE(IsDarkPane(back), which == Which::Others);
+        if (which == Which::Others) {
+            QVERIFY2(Contrast(shade, back) >= READABLE_CONTRAST,
+                     qPrintable(QString::number(Contrast(shade, back))));
+            QVERIFY(shade != rgb(colour));
+        } else {
+            QVERIFY(shade == rgb(colour));
+        }
+        QApplication::setPalette(light);
+        QTRY_COMPARE(link->palette().color(QPalette::WindowText), colour);
     }
 
     // Places in twips at 15 a pixel; a control without a width in its row is

@@ -4,9 +4,11 @@
 // Under a real X server (xvfb-run with a window manager) the shots include the
 // title bar; elsewhere they are grabs of the client area.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -18,12 +20,15 @@
 
 namespace {
 
+// A popup open over the window is taken in too, where it runs past the frame.
 QPixmap Shot(QWidget& w)
 {
     QApplication::processEvents();
     QTest::qWait(300);
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QRect frame = w.frameGeometry();
+        QRect frame = w.frameGeometry();
+        if (const QWidget* popup = QApplication::activePopupWidget())
+            frame |= popup->frameGeometry().marginsAdded(QMargins(0, 0, 8, 8));
         return w.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     }
     return w.grab();
@@ -53,5 +58,41 @@ int main(int argc, char* argv[])
     list->setCurrentIndex(list->model()->index(17, 0));
     list->setFocus();
     Shot(window).save(out.filePath(QStringLiteral("main-search.png")));
+
+    // The left pane from the keyboard: the mark on the fourth link, the third
+    // one browsed with Space.
+    auto* pane = window.findChild<QWidget*>(QStringLiteral("picLeftPane"));
+    pane->setFocus(Qt::TabFocusReason);
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Down})
+        QTest::keyClick(pane, Qt::Key(key));
+    Shot(window).save(out.filePath(QStringLiteral("main-focus-mark.png")));
+
+    // The copy menu on a row, as a right click opens it.
+    list->setCurrentIndex(list->model()->index(4, 0));
+    list->setFocus();
+    const QPoint at = list->visualRect(list->model()->index(4, 0)).center() - QPoint(60, 0);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &rightClick);
+    Shot(window).save(out.filePath(QStringLiteral("main-copy-menu.png")));
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+
+    // A dark palette: the links take lighter shades of their hues.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    QApplication::setPalette(dark);
+    window.findChild<QPushButton*>(QStringLiteral("cmdFind"))->click();
+    list->setCurrentIndex(list->model()->index(17, 0));
+    list->setFocus();
+    Shot(window).save(out.filePath(QStringLiteral("main-dark.png")));
     return 0;
 }

@@ -147,7 +147,10 @@ QWidget* CreateFormControl(const FormControl& row, QWidget* parent, int k,
     }
     const QPalette::ColorRole role =
         row.kind == FormKind::Line ? QPalette::Window : QPalette::WindowText;
-    if (row.colour) {
+    if (row.colour && row.kind == FormKind::Link) {
+        // A link's shade follows the pane behind it (lighter on a dark one).
+        static_cast<LinkLabel*>(w)->setLinkColour(*row.colour);
+    } else if (row.colour) {
         if (w->palette().color(role) != ToQColor(*row.colour)) {
             QPalette palette = w->palette();
             palette.setColor(role, ToQColor(*row.colour));

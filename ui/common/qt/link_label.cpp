@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "link_label.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+
+#include "link_accessible.h"
+#include "ui/common/link_palette.h"
 
 namespace grinmark {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(parent)
 {
+    InstallLinkAccessibility();
+    // Built as a plain label so far: a screen reader must meet the link.
+    RenewAccessibleInterface(this);
     // The format first: set after the text, it would lay the text out again.
     setTextFormat(Qt::PlainText);
     setText(text);
@@ -14,6 +21,36 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(parent)
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
+}
+
+void LinkLabel::setLinkColour(Colour colour)
+{
+    colour_ = colour;
+    hasColour_ = true;
+    applyLinkColour();
+}
+
+void LinkLabel::applyLinkColour()
+{
+    if (!hasColour_)
+        return;
+    // The label paints no background of its own: its Window colour is the
+    // pane's behind it (unless the owner says the link stands on something else).
+    const QColor back = palette().color(QPalette::Window);
+    const Colour shade = LinkColourOn(
+        colour_,
+        Colour{std::uint8_t(back.red()), std::uint8_t(back.green()), std::uint8_t(back.blue())});
+    const QColor wanted(shade.red, shade.green, shade.blue);
+    if (palette().color(QPalette::WindowText) != wanted)
+        SetTextColour(this, wanted);
+}
+
+void LinkLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // The pane behind may have turned dark or light.
+    if (event->type() == QEvent::PaletteChange)
+        applyLinkColour();
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)

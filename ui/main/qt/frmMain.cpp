@@ -11,12 +11,18 @@
 #include <QShowEvent>
 
 #include "browse/browse.h"
+#include "copy_menu.h"
+#include "found_count_notice.h"
+#include "left_pane.h"
+#include "menu_bar_keys.h"
 #include "result_list_box.h"
 #include "result_list_model.h"
+#include "row_description.h"
 #include "search_box_history.h"
 #include "strip_pane.h"
 #include "ui/common/qt/fonts.h"
 #include "ui/common/qt/form_widgets.h"
+#include "ui/common/qt/label_text_accessible.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/common/qt/pictures.h"
 #include "ui/common/qt/qt_text.h"
@@ -48,6 +54,7 @@ frmMain::frmMain(LinkOpener openLink) : dialogs_(std::move(openLink))
                    Qt::WindowCloseButtonHint);
     createControls();
     createMenu();
+    addKeyboardAndScreenReaderHelps();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load: the catalog, then the counts on the links.
@@ -58,6 +65,19 @@ frmMain::frmMain(LinkOpener openLink) : dialogs_(std::move(openLink))
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::addKeyboardAndScreenReaderHelps()
+{
+    new LeftPaneKeyboard(picLeftPane_, {lblCategories_.begin(), lblCategories_.end()});
+    new CopyMenu(lstSmileys_,
+                 [this](int row) { return rowText(ResultList::Descrs, std::int16_t(row)); });
+    auto* notice = new FoundCountNotice(lblCountFound_);
+    connect(this, &frmMain::findClicked, notice, &FoundCountNotice::tell);
+    KeepEnterInActiveMenuBar(menuBar());
+    TellPicksInPlace(lstSmileys_);
+    ExposeLabelText(lblStatus_);
+    ExposeLabelText(lblCountFound_);
+}
 
 void frmMain::createControls()
 {
@@ -187,7 +207,8 @@ void frmMain::setUpBottomPane()
 {
     picPaneBottom_ = control<QWidget>("picPaneBottom");
     lblStatus_ = control<QLabel>("lblStatus");
-    lblStatus_->setAccessibleName(QStringLiteral("Описание"));
+    // Read by its text; what the line is for comes after it.
+    lblStatus_->setAccessibleDescription(QStringLiteral("Описание"));
 }
 
 void frmMain::setUpStrip()
@@ -247,15 +268,7 @@ void frmMain::onSelectionChanged() { ShowSelectedEntry(*this); }
 
 std::u16string frmMain::linkTag(std::int16_t k) const { return tags_.at(k); }
 
-void frmMain::setLinkColour(std::int16_t k, Colour c)
-{
-    // Every search turns every link blue: a link already so is left alone
-    // rather than given a new palette and repainted.
-    LinkLabel* link = lblCategories_.at(k);
-    const QColor colour(c.red, c.green, c.blue);
-    if (link->palette().color(QPalette::WindowText) != colour)
-        SetTextColour(link, colour);
-}
+void frmMain::setLinkColour(std::int16_t k, Colour c) { lblCategories_.at(k)->setLinkColour(c); }
 
 void frmMain::beginListFill() { lists_->beginFill(); }
 void frmMain::endListFill() { lists_->endFill(); }

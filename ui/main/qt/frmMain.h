@@ -77,6 +77,7 @@ private:
     void setUpBottomPane();
     void setUpStrip();
     void createMenu();
+    void addKeyboardAndScreenReaderHelps();
     void onCategoryClicked(int k);
     void onFindClicked();
     void onSelectionChanged();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "result_list_model.h"
 
+#include "row_description.h"
 #include "ui/common/qt/qt_text.h"
 
 namespace grinmark {
@@ -16,6 +17,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return ToQString(rows_[std::size_t(index.row())]);
+    if (role == Qt::AccessibleDescriptionRole && descriptions_ &&
+        std::size_t(index.row()) < descriptions_->size())
+        return SpokenDescription((*descriptions_)[std::size_t(index.row())]);
     return {};
 }
 

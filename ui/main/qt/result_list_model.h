@@ -19,6 +19,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     const std::u16string& text(int row) const { return rows_[std::size_t(row)]; }
+    // The rows' descriptions, which a screen reader reads after each emoticon:
+    // lstDescrs' rows, parallel to these.
+    void describeRowsBy(const RowStore* descriptions) { descriptions_ = descriptions; }
 
     // Every row replaced by `rows` at once; `rows` gets the old ones, to be
     // written over by the next fill.
@@ -27,6 +30,7 @@ public:
 
 private:
     RowStore rows_;
+    const RowStore* descriptions_ = nullptr;
 };
 
 }  // namespace grinmark

@@ -5,6 +5,11 @@
 
 namespace grinmark {
 
+ResultLists::ResultLists(ResultListModel* smileys) : smileys_(smileys)
+{
+    smileys_->describeRowsBy(&descrs_);
+}
+
 void ResultLists::endFill()
 {
     if (fills_ == 0 || --fills_ > 0)

@@ -17,7 +17,7 @@ class ResultListModel;
 
 class ResultLists {
 public:
-    explicit ResultLists(ResultListModel* smileys) : smileys_(smileys) {}
+    explicit ResultLists(ResultListModel* smileys);
 
     void beginFill() { ++fills_; }
     void endFill();
