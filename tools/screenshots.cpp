@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Saves pictures of the main window for the README:
+// Saves pictures of the main window and the two dialogs for the README:
 //   screenshots OUTDIR
 // Under a real X server (xvfb-run with a window manager) the shots include the
 // title bar; elsewhere they are grabs of the client area.
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -76,6 +78,21 @@ int main(int argc, char* argv[])
     Shot(window).save(out.filePath(QStringLiteral("main-copy-menu.png")));
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
+
+    // The two dialogs, opened from the menu as the user would.
+    const std::pair<const char*, const char*> dialogs[] = {{"miAbout", "frmAbout"},
+                                                           {"miOthers", "frmOthers"}};
+    for (const auto& [item, name] : dialogs) {
+        window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        auto* dialog = window.findChild<QDialog*>(QString::fromLatin1(name));
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+            return 1;
+        const QString file = QString::fromLatin1(name) == QLatin1String("frmAbout")
+            ? QStringLiteral("about.png")
+            : QStringLiteral("others.png");
+        Shot(*dialog).save(out.filePath(file));
+        dialog->close();
+    }
 
     // A dark palette: the links take lighter shades of their hues.
     QApplication::setStyle(QStringLiteral("Fusion"));
