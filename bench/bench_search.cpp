@@ -18,6 +18,7 @@
 #include "browse/browse.h"
 #include "browse/text_compare.h"
 #include "tests/fake_window.h"
+#include "tests/filled_catalog.h"
 #include "ui/main/qt/frmMain.h"
 #include "ui/main/qt/result_list_box.h"
 #include "ui/main/qt/result_list_model.h"
@@ -26,16 +27,6 @@ using namespace grinmark;
 
 namespace {
 
-const Catalog& TheCatalog()
-{
-    static const Catalog catalog = [] {
-        Catalog c;
-        FillCatalog(c);
-        return c;
-    }();
-    return catalog;
-}
-
 void CoreSearch(benchmark::State& state, std::u16string text, bool descrs, bool matchCase)
 {
     FakeWindow window;
@@ -43,7 +34,7 @@ void CoreSearch(benchmark::State& state, std::u16string text, bool descrs, bool 
     window.searchDescrs = descrs;
     window.matchCase = matchCase;
     for (auto _ : state) {
-        RunSearch(window, TheCatalog());
+        RunSearch(window, FilledCatalog());
         benchmark::DoNotOptimize(window.smileys.data());
     }
     state.counters["hits"] = double(window.smileys.size());
@@ -62,9 +53,9 @@ BENCHMARK_CAPTURE(CoreSearch, everything, std::u16string(), true, false);
 const std::vector<std::u16string>& CatalogTexts()
 {
     static const std::vector<std::u16string> texts = [] {
-        std::vector<std::u16string> t(TheCatalog().arrEmoticons.begin(),
-                                      TheCatalog().arrEmoticons.end());
-        t.insert(t.end(), TheCatalog().arrDescrs.begin(), TheCatalog().arrDescrs.end());
+        std::vector<std::u16string> t(FilledCatalog().arrEmoticons.begin(),
+                                      FilledCatalog().arrEmoticons.end());
+        t.insert(t.end(), FilledCatalog().arrDescrs.begin(), FilledCatalog().arrDescrs.end());
         return t;
     }();
     return texts;
@@ -153,7 +144,7 @@ void WindowFillListOnly(benchmark::State& state)
     frmMain& w = Window();
     auto* list = w.findChild<ResultListBox*>(QStringLiteral("lstSmileys"));
     RowStore rows;
-    for (const std::u16string& key : TheCatalog().arrEmoticons)
+    for (const std::u16string& key : FilledCatalog().arrEmoticons)
         rows.append(key);
     for (auto _ : state) {
         list->rows()->swapRows(rows);
@@ -272,7 +263,7 @@ void ListsPlainFill(benchmark::State& state)
 {
     frmMain& w = ActiveWindow();
     RowStore rows;
-    for (const std::u16string& key : TheCatalog().arrEmoticons)
+    for (const std::u16string& key : FilledCatalog().arrEmoticons)
         rows.append(key);
     for (auto _ : state) {
         FillVisibleListPlainly(w, rows);

@@ -19,20 +19,11 @@
 #include "browse/browse.h"
 #include "reference_rules.h"
 #include "tests/fake_window.h"
+#include "tests/filled_catalog.h"
 
 using namespace grinmark;
 
 namespace {
-
-const Catalog& TheCatalog()
-{
-    static const Catalog catalog = [] {
-        Catalog c;
-        FillCatalog(c);
-        return c;
-    }();
-    return catalog;
-}
 
 const reference::CasePairs& Pairs()
 {
@@ -53,7 +44,7 @@ struct Model {
 
     GRINMARK_MODEL void browse(int k)
     {
-        const Catalog& c = TheCatalog();
+        const Catalog& c = FilledCatalog();
         rows.clear();
         for (int i = 0; i < int(c.arrCategories.size()); ++i)
             if (c.arrCategories[i] == CATEGORY_NAMES[k])
@@ -67,7 +58,7 @@ struct Model {
 
     GRINMARK_MODEL void search(const std::u16string& sought, bool inDescrs, bool matchCase)
     {
-        const Catalog& c = TheCatalog();
+        const Catalog& c = FilledCatalog();
         rows.clear();
         for (int i = 0; i < int(c.arrEmoticons.size()); ++i)
             if (reference::Contains(c.arrEmoticons[i], sought, !matchCase, Pairs()) ||
@@ -82,7 +73,7 @@ struct Model {
     {
         if (r < 0 || r >= int(rows.size()))
             return;
-        const Catalog& c = TheCatalog();
+        const Catalog& c = FilledCatalog();
         status = c.arrDescrs[rows[r]];
         if (!withCategories)
             return;
@@ -96,7 +87,7 @@ struct Model {
 
     GRINMARK_MODEL void check(const FakeWindow& w) const
     {
-        const Catalog& c = TheCatalog();
+        const Catalog& c = FilledCatalog();
         if (w.smileys.size() != rows.size() || w.descrs.size() != rows.size())
             reference::Fail("row count", w.countFound, countFound);
         if (w.categories.size() != (withCategories ? rows.size() : 0))
@@ -138,7 +129,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Catalog& catalog = TheCatalog();
+    const Catalog& catalog = FilledCatalog();
     FakeWindow w;
     Model model;
     Reader in(data, size);

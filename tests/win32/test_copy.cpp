@@ -4,6 +4,7 @@
 // on the clipboard exactly as the catalog holds them; a short note by the row
 // confirms it, and nothing else of the window changes.
 #include "main_window_fixture.h"
+#include "tests/filled_catalog.h"
 // After windows.h, which it needs.
 #include <commctrl.h>
 
@@ -47,20 +48,10 @@ void PutOnClipboard(std::u16string_view text)
 
 constexpr std::u16string_view BEFORE = u"(what was there before)";
 
-const Catalog& TheCatalog()
-{
-    static const Catalog catalog = [] {
-        Catalog c;
-        FillCatalog(c);
-        return c;
-    }();
-    return catalog;
-}
-
 template <typename Match>
 std::size_t FirstEntry(Match match)
 {
-    const Catalog& catalog = TheCatalog();
+    const Catalog& catalog = FilledCatalog();
     for (std::size_t i = 0; i < catalog.arrEmoticons.size(); ++i)
         if (match(catalog.arrEmoticons[i], catalog.arrDescrs[i]))
             return i;
@@ -106,7 +97,7 @@ std::vector<Entry> Entries()
 // Browses the entry's category and picks its row with a click; gives the row.
 int Pick(const MainWindowFixture& f, std::size_t entry)
 {
-    const Catalog& catalog = TheCatalog();
+    const Catalog& catalog = FilledCatalog();
     const auto category = CategoryIndexOf(catalog.arrCategories[entry]);
     REQUIRE(category.has_value());
     Click(f.link(*category));
@@ -182,7 +173,7 @@ bool NoteShown(const MainWindowFixture& f)
 TEST_CASE(ctrl_c_and_ctrl_insert_copy_the_picked_emoticon_exactly)
 {
     MainWindowFixture f;
-    const Catalog& catalog = TheCatalog();
+    const Catalog& catalog = FilledCatalog();
     for (const Entry& entry : Entries()) {
         for (const WORD key : {WORD('C'), WORD(VK_INSERT)}) {
             CONTEXT(std::string(entry.name) + (key == 'C' ? " Ctrl+C" : " Ctrl+Insert"));
@@ -240,7 +231,7 @@ void CopyThroughMenu(const MainWindowFixture& f, int row, Opener opener, int ite
 TEST_CASE(context_menu_copies_the_emoticon_or_its_description)
 {
     MainWindowFixture f;
-    const Catalog& catalog = TheCatalog();
+    const Catalog& catalog = FilledCatalog();
     const char* const openers[] = {"right click", "Shift+F10", "menu key"};
     int n = 0;
     for (const Entry& entry : Entries()) {
@@ -338,5 +329,5 @@ TEST_CASE(context_menu_offers_both_copies_and_greys_them_without_a_pick)
             CHECK_EQ((state & MF_GRAYED) != 0, !picked);
     }
     CHECK_EQ(ClipboardText(), std::u16string(BEFORE));
-    CHECK_EQ(Text(f.c.lblStatus), TheCatalog().arrDescrs[2]);
+    CHECK_EQ(Text(f.c.lblStatus), FilledCatalog().arrDescrs[2]);
 }

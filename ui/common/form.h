@@ -3,9 +3,11 @@
 // their tests to read. Places are twips; standard C++ only.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "browse/colour.h"
 
@@ -102,6 +104,18 @@ constexpr bool TabOrderIsDense(const FormWindow& form)
             return false;
     }
     return true;
+}
+
+// The rows from back to front: by layer, and in table order within a layer.
+inline std::vector<const FormControl*> RowsBackToFront(std::span<const FormControl> rows)
+{
+    std::vector<const FormControl*> order;
+    for (const FormControl& row : rows)
+        order.push_back(&row);
+    std::stable_sort(order.begin(), order.end(), [](const FormControl* a, const FormControl* b) {
+        return a->layer < b->layer;
+    });
+    return order;
 }
 
 }  // namespace grinmark

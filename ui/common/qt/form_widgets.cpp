@@ -188,13 +188,7 @@ QWidget* CreateFormImage(const FormControl& row, QWidget* parent, const QPixmap&
 
 void StackByLayer(std::span<const FormControl> rows, const FormLookup& widgetOf)
 {
-    std::vector<const FormControl*> order;
-    for (const FormControl& row : rows)
-        order.push_back(&row);
-    std::stable_sort(order.begin(), order.end(), [](const FormControl* a, const FormControl* b) {
-        return a->layer < b->layer;
-    });
-    for (const FormControl* row : order)
+    for (const FormControl* row : RowsBackToFront(rows))
         for (int k = 0; k < row->count; ++k)
             if (QWidget* w = widgetOf(*row, k))
                 w->raise();

@@ -85,13 +85,7 @@ HWND CreateFormControl(const FormControl& row, HWND parent, int id, int k,
 
 void StackByLayer(std::span<const FormControl> rows, const FormLookup& windowOf)
 {
-    std::vector<const FormControl*> order;
-    for (const FormControl& row : rows)
-        order.push_back(&row);
-    std::stable_sort(order.begin(), order.end(), [](const FormControl* a, const FormControl* b) {
-        return a->layer < b->layer;
-    });
-    for (const FormControl* row : order)
+    for (const FormControl* row : RowsBackToFront(rows))
         for (int k = 0; k < row->count; ++k)
             if (HWND w = windowOf(*row, k))
                 SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
