@@ -17,8 +17,10 @@
 #include "main_window_fixture.h"
 #include "ui/common/win32/resource_ids.h"
 #include "ui/common/win32/twips.h"
+#include "ui/dialogs/dialog_forms.h"
 #include "ui/dialogs/win32/frmAbout.h"
 #include "ui/dialogs/win32/frmOthers.h"
+#include "ui/main/main_form.h"
 
 using namespace grinmark;
 using namespace grinmark::test;
@@ -115,7 +117,17 @@ void FontsAt(HWND window, int dpi)
     }
 }
 
-SIZE MainClientAt(int dpi) { return {TwipsToPixels(6225, dpi), TwipsToPixels(5145, dpi)}; }
+SIZE MainClientAt(int dpi)
+{
+    return {TwipsToPixels(MAIN_FORM.clientWidth, dpi), TwipsToPixels(MAIN_FORM.clientHeight, dpi)};
+}
+
+// A control's box from the main window's table, in pixels at dpi.
+RECT MainBoxAt(std::string_view name, int k, int dpi)
+{
+    const TwipsBox b = FormRow(MAIN_FORM, name).boxOf(k);
+    return TwipsRect(b.left, b.top, b.width, b.height, dpi);
+}
 
 // fitting: whether the system has a face of the dialog font that small (see
 // the last test).
@@ -125,11 +137,11 @@ void MainWindowAt(const MainWindowFixture& f, int dpi, bool fitting = true)
     const SIZE client = ClientSize(f.hwnd());
     CHECK_EQ(client.cx, MainClientAt(dpi).cx);
     CHECK_EQ(client.cy, MainClientAt(dpi).cy);
-    CHECK_EQ(BoxIn(f.c.Pic, f.hwnd()), ToBox(TwipsRect(0, 0, 375, 5145, dpi)));
-    CHECK_EQ(BoxIn(f.c.picLeftPane, f.hwnd()), ToBox(TwipsRect(375, 0, 3225, 5145, dpi)));
-    CHECK_EQ(BoxIn(f.c.cmdFind, f.c.picTopPane), ToBox(TwipsRect(5220, 60, 915, 315, dpi)));
-    CHECK_EQ(BoxIn(f.c.lstSmileys, f.hwnd()), ToBox(TwipsRect(3600, 750, 2610, 2985, dpi)));
-    CHECK_EQ(BoxIn(f.link(14), f.c.picLeftPane).top, TwipsToPixels(720 + 210 * 14, dpi));
+    CHECK_EQ(BoxIn(f.c.Pic, f.hwnd()), ToBox(MainBoxAt("Pic", 0, dpi)));
+    CHECK_EQ(BoxIn(f.c.picLeftPane, f.hwnd()), ToBox(MainBoxAt("picLeftPane", 0, dpi)));
+    CHECK_EQ(BoxIn(f.c.cmdFind, f.c.picTopPane), ToBox(MainBoxAt("cmdFind", 0, dpi)));
+    CHECK_EQ(BoxIn(f.c.lstSmileys, f.hwnd()), ToBox(MainBoxAt("lstSmileys", 0, dpi)));
+    CHECK_EQ(BoxIn(f.link(14), f.c.picLeftPane).top, MainBoxAt("lblCategories", 14, dpi).top);
     FontsAt(f.hwnd(), dpi);
     if (fitting)
         NothingClipped(f.hwnd());
@@ -259,14 +271,13 @@ TEST_CASE(dialogs_are_laid_out_at_the_screens_dpi)
     const int dpi = PrefixDpi();
     struct Row {
         int menu;
-        int width, height;  // client area in twips
+        const FormWindow& form;  // its client area in twips
         std::vector<int> icons;
     };
     const Row rows[] = {
-        {frmMain::ID_MIABOUT, 6390, 7005, {frmAbout::ID_IMAGE1}},
+        {frmMain::ID_MIABOUT, ABOUT_FORM, {frmAbout::ID_IMAGE1}},
         {frmMain::ID_MIOTHERS,
-         6210,
-         5415,
+         OTHERS_FORM,
          {frmOthers::ID_IMGPROGRAM1, frmOthers::ID_IMAGE1, frmOthers::ID_IMAGE2}},
     };
     for (const Row& row : rows) {
@@ -280,8 +291,8 @@ TEST_CASE(dialogs_are_laid_out_at_the_screens_dpi)
         }));
         Settle();
         const SIZE client = ClientSize(dialog);
-        CHECK_EQ(client.cx, TwipsToPixels(row.width, dpi));
-        CHECK_EQ(client.cy, TwipsToPixels(row.height, dpi));
+        CHECK_EQ(client.cx, TwipsToPixels(row.form.clientWidth, dpi));
+        CHECK_EQ(client.cy, TwipsToPixels(row.form.clientHeight, dpi));
         // The icons at 32 pixels a side at 96 dpi, from their images of that size.
         for (int id : row.icons) {
             const SIZE icon = ClientSize(GetDlgItem(dialog, id));
