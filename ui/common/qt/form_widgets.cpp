@@ -47,7 +47,10 @@ void PlaceText(QLabel* label, const FormControl& row, int k)
     } else {
         if (box.height > 0) {
             label->setFixedHeight(Twips(box.height));
-            FitWidthToCaption(label);
+            // An array's captions are the window's own, measured as it sets
+            // them (the category links get their counts while loading).
+            if (row.count == 1)
+                FitWidthToCaption(label);
         } else {
             label->adjustSize();
         }
