@@ -122,7 +122,8 @@ void frmMain::createFromForm(QWidget* client)
                  CreateFormImage(row, parent, Picture(QStringLiteral(":/grinmark/logo.png")))});
             break;
         case FormKind::Link:
-            // The links take their colour from the pane as they are made.
+            // The pane's text takes the links' colour, so that on a light pane
+            // each link has it already and needs no palette of its own.
             if (row.colour)
                 SetTextColour(parent, QColor(row.colour->red, row.colour->green, row.colour->blue));
             for (int k = 0; k < row.count; ++k)
