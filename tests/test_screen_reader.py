@@ -118,9 +118,24 @@ def key(name):
         time.sleep(0.01)
 
 
+def start_window_manager():
+    """Openbox on the display, as a desktop has one: the focus moves as there.
+
+    Right after the server starts it may not take a client yet; a window
+    manager that gave up is started again."""
+    if not shutil.which("openbox"):
+        return None
+    for _ in range(20):
+        wm = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        if wm.poll() is None:
+            return wm
+    print("openbox did not start on the display", file=sys.stderr)
+    return None
+
+
 def main(program):
-    openbox = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL) \
-        if shutil.which("openbox") else None
+    openbox = start_window_manager()
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     # Listening to keys as a screen reader does makes Qt hold each key back,
     # ask, and deliver it again; the window must work the same that way.
@@ -135,6 +150,10 @@ def main(program):
         if not app:
             return
         frame = wait_for("the main window", lambda: app.getChildAtIndex(0))
+        if not openbox:
+            # No window manager to hand the new window the keyboard: give it.
+            subprocess.run(["xdotool", "search", "--sync", "--name", frame.name, "windowfocus"],
+                           check=False)
         client = next(c for c in frame if role(c) == "filler")
         pane = next(c for c in client if c.name == "Категории")
         smileys = next(c for c in client if role(c) == "list" and c.name == "Смайлики")
