@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "browse/browse.h"
+#include "shown_window.h"
 #include "ui/main/qt/frmMain.h"
 
 using namespace grinmark;
@@ -52,10 +53,7 @@ private Q_SLOTS:
     void init()
     {
         window = std::make_unique<frmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
+        QVERIFY(test::ShowActive(*window));
         box = window->findChild<QLineEdit*>(QStringLiteral("txtFind"));
         QVERIFY(box);
         QTRY_COMPARE(QApplication::focusWidget(), box);

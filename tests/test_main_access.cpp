@@ -18,6 +18,7 @@
 #include <QToolTip>
 
 #include "qt_u16.h"
+#include "shown_window.h"
 #include "ui/common/link_palette.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/common/qt/spoken_notice.h"
@@ -38,20 +39,6 @@ Colour ColourOf(const QColor& c)
 
 QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
-QPalette DarkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::Text, QColor(240, 240, 240));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    return dark;
-}
-
 }  // namespace
 
 class TestMainAccess : public QObject {
@@ -62,10 +49,7 @@ class TestMainAccess : public QObject {
     template <typename T>
     T* control(const char* name) const
     {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return test::ControlNamed<T>(*window, name);
     }
     QAbstractItemView* smileys() const { return control<QAbstractItemView>("lstSmileys"); }
     QWidget* pane() const { return control<QWidget>("picLeftPane"); }
@@ -126,10 +110,7 @@ private Q_SLOTS:
         QApplication::setPalette(lightPalette);
         QGuiApplication::clipboard()->clear();
         window = std::make_unique<frmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
+        QVERIFY(test::ShowActive(*window));
     }
     void cleanup()
     {
@@ -427,7 +408,7 @@ private Q_SLOTS:
 
     void darkPaletteKeepsLinksReadable()
     {
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(test::DarkPalette());
         QTRY_VERIFY(IsDarkPane(ColourOf(pane()->palette().color(QPalette::Window))));
         const Colour back = ColourOf(pane()->palette().color(QPalette::Window));
         QVERIFY(IsDarkPane(back));

@@ -14,6 +14,7 @@
 
 #include "caption_fits.h"
 #include "qt_u16.h"
+#include "shown_window.h"
 #include "ui/common/qt/link_label.h"
 #include "ui/main/main_form.h"
 #include "ui/main/qt/frmMain.h"
@@ -52,10 +53,7 @@ class TestMainWindow : public QObject {
     template <typename T>
     T* control(const char* name) const
     {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return test::ControlNamed<T>(*window, name);
     }
     QListView* smileysList() const { return control<QListView>("lstSmileys"); }
     int smileysRows() const { return smileysList()->model()->rowCount(); }
@@ -72,10 +70,7 @@ private Q_SLOTS:
     void init()
     {
         window = std::make_unique<frmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
+        QVERIFY(test::ShowActive(*window));
     }
     void cleanup() { window.reset(); }
 

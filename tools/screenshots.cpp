@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/shown_window.h"
 #include "ui/common/qt/fonts.h"
 #include "ui/common/qt/pictures.h"
 #include "ui/main/qt/frmMain.h"
@@ -96,17 +97,7 @@ int main(int argc, char* argv[])
 
     // A dark palette: the links take lighter shades of their hues.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(grinmark::test::DarkPalette());
     window.findChild<QPushButton*>(QStringLiteral("cmdFind"))->click();
     list->setCurrentIndex(list->model()->index(17, 0));
     list->setFocus();
